@@ -1,0 +1,3 @@
+#include "host/ExtensionState.h"
+
+ExtensionState g_extensionState;
