@@ -1,0 +1,436 @@
+#include "macro/KeyMacroPlayer.h"
+
+#include "host/ExtensionState.h"
+#include "host/ToolkitBridge.h"
+#include "macro/KeyMacroKeywords.h"
+#include "platform/win32.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+#include <wx/strconv.h>
+
+namespace {
+
+// How often the player looks again whether the user has let go of Shift, Ctrl and Alt.
+const DWORD kModifierPollMs = 128;
+
+void Wait(int delay)
+{
+    Sleep(delay < 1 ? 1 : delay);
+}
+
+// The macro language works on the host's 8-bit code page. A character that code page cannot
+// hold becomes '?', as the system's own wide-to-ANSI conversion does.
+std::string ToAnsi(const wxString& text)
+{
+    wxCSConv codePage(wxFONTENCODING_CP1252);
+    std::string bytes;
+    bytes.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        wchar_t wide = static_cast<wchar_t>((*it).GetValue());
+        char narrow[8];
+        size_t written = codePage.FromWChar(narrow, sizeof narrow, &wide, 1);
+        bytes += written == 1 ? narrow[0] : '?';
+    }
+    return bytes;
+}
+
+std::string UpperCase(std::string word)
+{
+    for (char& c : word)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The first two blank-separated words of a brace token, upper-cased; the rest is ignored.
+void SplitWords(const std::string& token, std::string& first, std::string& second)
+{
+    std::string* words[] = {&first, &second};
+    size_t pos = 0;
+    for (std::string* word : words) {
+        while (pos < token.size() && IsBlank(token[pos]))
+            ++pos;
+        size_t start = pos;
+        while (pos < token.size() && !IsBlank(token[pos]))
+            ++pos;
+        *word = UpperCase(token.substr(start, pos - start));
+    }
+}
+
+// A decimal number from the start of the word: an optional sign, then digits up to the first
+// non-digit.
+bool ReadNumber(const std::string& word, long& number)
+{
+    const char* start = word.c_str();
+    char* end = nullptr;
+    number = std::strtol(start, &end, 10);
+    return end != start;
+}
+
+KeyMode ReadMode(const std::string& word, int& count)
+{
+    count = 1;
+    if (word.empty())
+        return KeyMode::Tap;
+    if (word == "UP")
+        return KeyMode::Up;
+    if (word == "DOWN" || word == "DN")
+        return KeyMode::Down;
+    if (word == "ON")
+        return KeyMode::On;
+    if (word == "OFF")
+        return KeyMode::Off;
+    long number = 0;
+    if (ReadNumber(word, number) && number > 1)
+        count = number > INT_MAX ? INT_MAX : static_cast<int>(number);
+    return KeyMode::Tap;
+}
+
+// Sleep takes an unsigned count, so a negative pause would never end; a huge one would freeze
+// the host's user-interface thread for as long, since the player does not pump messages.
+DWORD ReadWait(const std::string& word)
+{
+    long ms = 0;
+    if (!ReadNumber(word, ms) || ms < 0)
+        return 0;
+    return ms > KeyMacroPlayer::kLongestWait ? KeyMacroPlayer::kLongestWait : static_cast<DWORD>(ms);
+}
+
+unsigned int PrefixBit(char c)
+{
+    switch (c) {
+    case '!': return KeyMacroPlayer::kOneShotAlt;
+    case '^': return KeyMacroPlayer::kOneShotCtrl;
+    case '+': return KeyMacroPlayer::kOneShotShift;
+    default: return 0;
+    }
+}
+
+DWORD KeyFlags(int vk, bool forceExtended)
+{
+    return forceExtended || KeyMacroKeywords::IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
+}
+
+BYTE ScanCode(int vk)
+{
+    return static_cast<BYTE>(MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+}
+
+bool ModifierDown(const BYTE* keys)
+{
+    return ((keys[VK_SHIFT] | keys[VK_CONTROL] | keys[VK_MENU]) & 0x80) != 0;
+}
+
+}  // namespace
+
+KeyMacroPlayer::KeyMacroPlayer()
+    : m_releaseDelay(5),
+      m_pressDelay(1),
+      m_normaliseCapsLock(true),
+      m_modifierState(0),
+      m_shiftScan(static_cast<int>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC))),
+      m_controlScan(static_cast<int>(MapVirtualKeyA(VK_CONTROL, MAPVK_VK_TO_VSC))),
+      m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC)))
+{
+}
+
+// Held modifiers stay down on purpose: the script that held them lets them go.
+KeyMacroPlayer::~KeyMacroPlayer() = default;
+
+void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
+{
+    HWND host = g_extensionState.hostWindow;
+    SetFocus(host);
+    SetForegroundWindow(host);
+    int previousCaps = m_normaliseCapsLock ? SetToggle(VK_CAPITAL, 0) : 0;
+    WaitForUserModifiers(attachWindow);
+    Interpret(ToAnsi(macro));
+    if (m_normaliseCapsLock)
+        SetToggle(VK_CAPITAL, previousCaps);
+}
+
+wxString KeyMacroPlayer::KeywordForCode(int code) const
+{
+    return KeyMacroKeywords::KeywordForCode(code);
+}
+
+// Keys the user still holds would combine with the synthetic ones. The key state is only
+// meaningful for the window's thread while attached to its input; when the attach fails (as it
+// does for the calling thread itself) the wait is skipped.
+void KeyMacroPlayer::WaitForUserModifiers(wxWindow* attachWindow)
+{
+    DWORD current = GetCurrentThreadId();
+    DWORD target = GetWindowThreadProcessId(ToolkitBridge::WindowHandle(attachWindow), nullptr);
+    BOOL attached = AttachThreadInput(current, target, TRUE);
+    BYTE keys[256] = {};
+    BOOL read = GetKeyboardState(keys);
+    while (attached && read && ModifierDown(keys)) {
+        Sleep(kModifierPollMs);
+        read = GetKeyboardState(keys);
+    }
+    AttachThreadInput(current, target, FALSE);
+}
+
+void KeyMacroPlayer::Interpret(const std::string& macro)
+{
+    size_t pos = 0;
+    while (pos < macro.size()) {
+        char c = macro[pos];
+        if (unsigned int bit = PrefixBit(c)) {
+            m_modifierState |= bit;
+            ++pos;
+            continue;
+        }
+        size_t close = c == '{' ? macro.find('}', pos + 1) : std::string::npos;
+        if (close != std::string::npos) {
+            RunToken(macro.substr(pos + 1, close - pos - 1));
+            pos = close + 1;
+        } else {
+            TypeCharacter(c);
+            ++pos;
+        }
+        ClearOneShot();
+    }
+}
+
+void KeyMacroPlayer::TypeCharacter(char c)
+{
+    SHORT scan = VkKeyScanA(c);
+    if (scan == -1) {
+        TypeByCode(c);
+        return;
+    }
+    // The modifiers the character itself needs apply to it alone.
+    unsigned int before = m_modifierState;
+    PressModifiers(static_cast<unsigned int>(scan) & (kNeedShift | kNeedCtrl | kNeedAlt));
+    TapKey(scan & 0xFF, false);
+    ReleaseModifiers();
+    m_modifierState = before;
+}
+
+// Alt+keypad entry takes the code modulo 256, and the leading 0 selects the ANSI code page, so the
+// sign-extended code of a high byte still yields that byte.
+void KeyMacroPlayer::TypeByCode(char c)
+{
+    unsigned short code = static_cast<unsigned short>(static_cast<signed char>(c));
+    RunToken("ASC 0" + std::to_string(code));
+    ClearOneShot();
+}
+
+void KeyMacroPlayer::RunToken(const std::string& token)
+{
+    std::string first;
+    std::string second;
+    SplitWords(token, first, second);
+    int index = KeyMacroKeywords::FindKeyword(wxString::From8BitData(first.c_str()));
+    if (index < 0) {
+        for (char c : token)
+            TypeCharacter(c);
+        return;
+    }
+    int count = 1;
+    KeyMode mode = ReadMode(second, count);
+    const KeywordRow& row = KeyMacroKeywords::Row(index);
+    switch (row.kind) {
+    case KeywordKind::Key: RunKey(row.value, mode, count); break;
+    case KeywordKind::MouseButton: RunMouseButton(row.value, mode); break;
+    case KeywordKind::Action: RunAction(row.value, mode, second); break;
+    }
+}
+
+void KeyMacroPlayer::RunKey(int vk, KeyMode mode, int count)
+{
+    switch (mode) {
+    case KeyMode::Down: PressKey(vk, false); break;
+    case KeyMode::Up: ReleaseKey(vk, false); break;
+    case KeyMode::On: SetToggle(vk, 1); break;
+    case KeyMode::Off: SetToggle(vk, 0); break;
+    case KeyMode::Tap:
+        PressModifiers(0);
+        for (int i = 0; i < count; ++i)
+            TapKey(vk, false);
+        ReleaseModifiers();
+        break;
+    }
+}
+
+// A click is written as a press and a release; a bare button name does nothing.
+void KeyMacroPlayer::RunMouseButton(int button, KeyMode mode)
+{
+    if (mode == KeyMode::Down)
+        MouseButtonDown(button);
+    else if (mode == KeyMode::Up)
+        MouseButtonUp(button);
+}
+
+void KeyMacroPlayer::RunAction(int action, KeyMode mode, const std::string& argument)
+{
+    switch (static_cast<MacroAction>(action)) {
+    case MacroAction::Alt: TapAltAlone(mode); break;
+    case MacroAction::CtrlDown: SetHeld(kHeldCtrl, VK_CONTROL, true); break;
+    case MacroAction::CtrlUp: SetHeld(kHeldCtrl, VK_CONTROL, false); break;
+    case MacroAction::AltDown: SetHeld(kHeldAlt, VK_MENU, true); break;
+    case MacroAction::AltUp: SetHeld(kHeldAlt, VK_MENU, false); break;
+    case MacroAction::ShiftDown: SetHeld(kHeldShift, VK_SHIFT, true); break;
+    case MacroAction::ShiftUp: SetHeld(kHeldShift, VK_SHIFT, false); break;
+    case MacroAction::NumpadEnter: TapNumpadEnter(mode); break;
+    case MacroAction::Asc: EnterAltCode(argument); break;
+    case MacroAction::Wait: Sleep(ReadWait(argument)); break;
+    }
+}
+
+// Under a held Alt another Alt press or release would undo the hold.
+void KeyMacroPlayer::TapAltAlone(KeyMode mode)
+{
+    if (m_modifierState & kHeldAlt)
+        return;
+    if (mode == KeyMode::Up)
+        ReleaseKey(VK_MENU, false);
+    else if (mode == KeyMode::Down)
+        PressKey(VK_MENU, false);
+    else
+        TapKey(VK_MENU, false);
+}
+
+// The keypad's Enter is the main Enter with the extended flag; only the tap sends it so.
+void KeyMacroPlayer::TapNumpadEnter(KeyMode mode)
+{
+    if (mode == KeyMode::Up)
+        ReleaseKey(VK_RETURN, false);
+    else if (mode == KeyMode::Down)
+        PressKey(VK_RETURN, false);
+    else
+        TapKey(VK_RETURN, true);
+}
+
+void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
+{
+    bool held = (m_modifierState & heldBit) != 0;
+    if (down == held)
+        return;
+    if (down) {
+        m_modifierState |= heldBit;
+        PressKey(vk, false);
+    } else {
+        m_modifierState &= ~heldBit;
+        ReleaseKey(vk, false);
+    }
+}
+
+// The digits are typed on the numeric keypad (VK_NUMPAD0 is '0' + 48) while Alt is down;
+// the system composes the character when Alt goes up.
+void KeyMacroPlayer::EnterAltCode(const std::string& digits)
+{
+    bool pressAlt = (m_modifierState & kHeldAlt) == 0;
+    if (pressAlt) {
+        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+        Wait(m_pressDelay);
+    }
+    for (char d : digits)
+        TapKey(static_cast<unsigned char>(d) + 48, false);
+    if (pressAlt) {
+        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+        Wait(m_releaseDelay);
+    }
+}
+
+void KeyMacroPlayer::ClearOneShot()
+{
+    m_modifierState &= kHeldMask;
+}
+
+void KeyMacroPlayer::PressKey(int vk, bool forceExtended)
+{
+    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended), 0);
+}
+
+void KeyMacroPlayer::ReleaseKey(int vk, bool forceExtended)
+{
+    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended) | KEYEVENTF_KEYUP, 0);
+}
+
+void KeyMacroPlayer::TapKey(int vk, bool forceExtended)
+{
+    PressKey(vk, forceExtended);
+    Wait(m_pressDelay);
+    ReleaseKey(vk, forceExtended);
+    Wait(m_releaseDelay);
+}
+
+// Toggle keys are never sent extended, whatever the key.
+int KeyMacroPlayer::SetToggle(int vk, int wanted)
+{
+    int state = GetKeyState(vk) & 1;
+    if (state != (wanted ? 1 : 0)) {
+        BYTE scan = ScanCode(vk);
+        keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+        Wait(m_pressDelay);
+        keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+        Wait(m_releaseDelay);
+    }
+    return state;
+}
+
+// A modifier that is already held is down in the system and is not pressed again for a need; a
+// prefix still presses it.
+void KeyMacroPlayer::PressModifiers(unsigned int needs)
+{
+    if ((needs & kNeedCtrl) && !(m_modifierState & kHeldCtrl))
+        m_modifierState |= kOneShotCtrl;
+    if ((needs & kNeedAlt) && !(m_modifierState & kHeldAlt))
+        m_modifierState |= kOneShotAlt;
+    if ((needs & kNeedShift) && !(m_modifierState & kHeldShift))
+        m_modifierState |= kOneShotShift;
+    if (m_modifierState & kOneShotShift)
+        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), 0, 0);
+    if (m_modifierState & kOneShotCtrl)
+        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), 0, 0);
+    if (m_modifierState & kOneShotAlt)
+        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+    Wait(m_pressDelay);
+}
+
+void KeyMacroPlayer::ReleaseModifiers()
+{
+    if (m_modifierState & kOneShotAlt)
+        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+    if (m_modifierState & kOneShotCtrl)
+        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), KEYEVENTF_KEYUP, 0);
+    if (m_modifierState & kOneShotShift)
+        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), KEYEVENTF_KEYUP, 0);
+    Wait(m_releaseDelay);
+}
+
+void KeyMacroPlayer::MouseButtonDown(int button)
+{
+    switch (static_cast<MacroButton>(button)) {
+    case MacroButton::Left: SendMouse(MOUSEEVENTF_LEFTDOWN); break;
+    case MacroButton::Right: SendMouse(MOUSEEVENTF_RIGHTDOWN); break;
+    case MacroButton::Middle: SendMouse(MOUSEEVENTF_MIDDLEDOWN); break;
+    }
+}
+
+void KeyMacroPlayer::MouseButtonUp(int button)
+{
+    switch (static_cast<MacroButton>(button)) {
+    case MacroButton::Left: SendMouse(MOUSEEVENTF_LEFTUP); break;
+    case MacroButton::Right: SendMouse(MOUSEEVENTF_RIGHTUP); break;
+    case MacroButton::Middle: SendMouse(MOUSEEVENTF_MIDDLEUP); break;
+    }
+}
+
+// No move flag and no coordinates: the press happens where the cursor is.
+void KeyMacroPlayer::SendMouse(unsigned int flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
