@@ -1,0 +1,118 @@
+#include "host/Extension.h"
+
+#include <wx/init.h>
+#include <wx/msgdlg.h>
+
+#include "host/ExtensionState.h"
+#include "host/HiddenFrame.h"
+#include "host/HostWindow.h"
+#include "host/InputHooks.h"
+#include "host/TapWireApp.h"
+#include "host/VersionInfo.h"
+#include "ruby/RubyClassHandler.h"
+
+namespace {
+
+void ShowStartFailure(const char* text)
+{
+    MessageBoxA(nullptr, text, "TapWire", MB_OK);
+}
+
+bool InstallHooks()
+{
+    ExtensionState& state = g_extensionState;
+    state.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
+    state.mouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, nullptr, GetCurrentThreadId());
+    if (state.keyboardHook && state.mouseHook)
+        return true;
+    if (!state.keyboardHook)
+        wxMessageBox("TapWire DLL Keyboard hook failed", "Message", wxOK | wxCENTRE);
+    if (!state.mouseHook)
+        wxMessageBox("TapWire DLL Mouse hook failed", "Message", wxOK | wxCENTRE);
+    UnhookWindowsHookEx(state.keyboardHook);
+    UnhookWindowsHookEx(state.mouseHook);
+    return false;
+}
+
+BOOL AttachProcess(HINSTANCE instance)
+{
+    if (++g_extensionState.attachCount != 1)
+        return TRUE;
+#ifdef __WXMSW__
+    wxSetInstance(instance);
+#endif
+    int argc = 0;
+    if (!wxEntryStart(argc, static_cast<char**>(nullptr))) {
+        ShowStartFailure("TapWire:wxEntryStart did not initialize");
+        return FALSE;
+    }
+    if (!wxTheApp || !wxTheApp->CallOnInit()) {
+        ShowStartFailure("TapWire:wxTheApp did not initialize");
+        return FALSE;
+    }
+    if (g_extensionState.app && StartExtension(g_extensionState.app))
+        ++g_extensionState.attachCount;
+    else
+        ShowStartFailure("TapWire:DLL_PROCESS_ATTACH did not initialize");
+    return TRUE;
+}
+
+// Copes with a failed attach: there may be no application, no frame and no hooks.
+void DetachProcess()
+{
+    ExtensionState& state = g_extensionState;
+    UnhookWindowsHookEx(state.keyboardHook);
+    UnhookWindowsHookEx(state.mouseHook);
+    if (state.hostWindow && state.previousWndProc)
+        SetWindowLongPtrA(state.hostWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state.previousWndProc));
+    if (state.hiddenFrame) {
+        if (wxTheApp)
+            wxTheApp->SetTopWindow(nullptr);
+        state.hiddenFrame->Destroy();
+    }
+    if (wxTheApp)
+        wxTheApp->OnExit();
+}
+
+}  // namespace
+
+BOOL APIENTRY DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        return AttachProcess(instance);
+    case DLL_PROCESS_DETACH:
+        DetachProcess();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+bool StartExtension(TapWireApp* app)
+{
+    ExtensionState& state = g_extensionState;
+    state.handler = nullptr;
+    state.hiddenFrame = new HiddenFrame(nullptr, wxID_ANY, "HiddenFrame");
+    app->SetTopWindow(state.hiddenFrame);
+    if (!state.hiddenFrame->GetHWND()) {
+        ShowStartFailure("TapWire: failed to create internal window");
+        return false;
+    }
+    state.versionInfo = new VersionInfo;
+    if (!SubclassHostWindow()) {
+        ShowStartFailure("TapWire:Creation of SubClassing failed");
+        return false;
+    }
+    return InstallHooks();
+}
+
+void InitExtension()
+{
+    ExtensionState& state = g_extensionState;
+    if (state.attachCount <= 1)
+        return;
+    state.handler = new RubyClassHandler;
+    state.handler->m_frame = state.hiddenFrame;
+    state.hiddenFrame->SetHandler(state.handler);
+}

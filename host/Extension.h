@@ -1,0 +1,17 @@
+// Attaching the extension to the host process and detaching it again.
+#pragma once
+
+#include "platform/win32.h"
+
+class TapWireApp;
+
+// The library entry: the first process attach starts the toolkit and attaches to the host;
+// FALSE fails the load. The process detach removes what the attach installed.
+BOOL APIENTRY DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
+
+// The start sequence; false (after telling the user) leaves the library loaded but inert.
+bool StartExtension(TapWireApp* app);
+
+// What the Ruby entry point does: after a full attach, defines the Ruby class and links its
+// handler and the hidden frame.
+void InitExtension();

@@ -1,0 +1,147 @@
+#include "host/HiddenFrame.h"
+
+#include <algorithm>
+
+#include "host/ToolkitBridge.h"
+#include "ruby/RubyDispatch.h"
+
+namespace {
+
+// Allocated during static initialisation, before the library entry creates the frame.
+const int kIdTimer = wxNewId();
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(HiddenFrame, wxFrame)
+    EVT_CLOSE(HiddenFrame::OnCloseRequest)
+    EVT_KEY_DOWN(HiddenFrame::OnKeyDownEvent)
+    EVT_KEY_UP(HiddenFrame::OnKeyUpEvent)
+    EVT_TIMER(kIdTimer, HiddenFrame::OnTimerTick)
+wxEND_EVENT_TABLE()
+
+HiddenFrame::HiddenFrame(wxWindow* parent, wxWindowID id, const wxString& title)
+    : m_keyHandled(false),
+      m_handler(nullptr),
+      m_timer(nullptr),
+      m_timerStarted(-1),
+      m_timers(100)
+{
+    Create(parent, id, title, wxPoint(40, 900), wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame");
+    m_timer = new wxTimer(this, kIdTimer);
+    ToolkitBridge::AttachWindow(this);
+}
+
+HiddenFrame::~HiddenFrame()
+{
+    if (m_timer->IsRunning())
+        m_timer->Stop();
+    delete m_timer;
+    ToolkitBridge::DetachWindow(this);
+}
+
+HWND HiddenFrame::GetHWND() const
+{
+    return ToolkitBridge::WindowHandle(this);
+}
+
+// A close request must neither close nor destroy the frame: only the detach does.
+void HiddenFrame::OnCloseRequest(wxCloseEvent&)
+{
+}
+
+void HiddenFrame::OnKeyDownEvent(wxKeyEvent& event)
+{
+    bool handled = false;
+    if (m_handler)
+        handled = DispatchKeyDown(*m_handler, event.GetRawKeyCode(), 1, KeyModifiers(event));
+    FinishKeyEvent(event, handled);
+}
+
+void HiddenFrame::OnKeyUpEvent(wxKeyEvent& event)
+{
+    bool handled = false;
+    if (m_handler)
+        handled = DispatchKeyUp(*m_handler, event.GetRawKeyCode(), 1, KeyModifiers(event));
+    FinishKeyEvent(event, handled);
+}
+
+int HiddenFrame::KeyModifiers(const wxKeyEvent& event) const
+{
+    const int modifiers = event.GetModifiers();
+    return ((modifiers & wxMOD_ALT) ? 32 : 0) | ((modifiers & wxMOD_CONTROL) ? 8 : 0) |
+           ((modifiers & wxMOD_SHIFT) ? 4 : 0);
+}
+
+void HiddenFrame::FinishKeyEvent(wxKeyEvent& event, bool handled)
+{
+    if (!handled)
+        event.Skip();
+    m_keyHandled = !event.GetSkipped();
+}
+
+void HiddenFrame::StartObjectTimer(unsigned long key, int milliseconds)
+{
+    PauseTimers();
+    m_timers[key] = std::max(milliseconds, 0);
+    FireAndRearm();
+}
+
+bool HiddenFrame::StopObjectTimer(unsigned long key)
+{
+    if (m_timers.find(key) == m_timers.end())
+        return false;
+    PauseTimers();
+    const bool removed = m_timers.erase(key) != 0;
+    FireAndRearm();
+    return removed;
+}
+
+void HiddenFrame::OnTimerTick(wxTimerEvent&)
+{
+    AgeTimers((wxGetLocalTimeMillis() - m_timerStarted).GetLo());
+    FireAndRearm();
+}
+
+void HiddenFrame::PauseTimers()
+{
+    if (!m_timer->IsRunning())
+        return;
+    m_timer->Stop();
+    AgeTimers((wxGetLocalTimeMillis() - m_timerStarted).GetLo());
+}
+
+// A clock that stepped backwards ages nothing rather than adding time.
+void HiddenFrame::AgeTimers(int elapsed)
+{
+    if (elapsed <= 0)
+        return;
+    const size_t firstExpired = m_expiredTimers.size();
+    for (ObjectTimerMap::iterator it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (it->second - elapsed > 0)
+            it->second -= elapsed;
+        else
+            m_expiredTimers.push_back(it->first);
+    }
+    for (size_t i = firstExpired; i < m_expiredTimers.size(); ++i)
+        m_timers.erase(m_expiredTimers[i]);
+}
+
+void HiddenFrame::FireAndRearm()
+{
+    // Emptied before the first call: a handler that starts or stops timers sees only pending ones.
+    wxVector<unsigned long> expired;
+    expired.swap(m_expiredTimers);
+    for (size_t i = 0; i < expired.size(); ++i) {
+        if (m_handler)
+            DispatchTimer(*m_handler, expired[i]);
+    }
+    if (m_timers.empty())
+        return;
+    int nearest = m_timers.begin()->second;
+    for (ObjectTimerMap::const_iterator it = m_timers.begin(); it != m_timers.end(); ++it)
+        nearest = std::min(nearest, it->second);
+    // An interval below one millisecond is due at once, yet it still fires from the timer on
+    // the loop's next turn, never from inside the call that armed it.
+    m_timer->Start(std::max(nearest, 1), wxTIMER_ONE_SHOT);
+    m_timerStarted = wxGetLocalTimeMillis();
+}

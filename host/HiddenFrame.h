@@ -1,0 +1,56 @@
+// The extension's own never-shown top-level frame: it turns relayed key messages into Ruby
+// calls and runs the one-shot timers of the Ruby objects, all on one toolkit timer.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/hashmap.h>
+#include <wx/timer.h>
+#include <wx/vector.h>
+
+#include "platform/win32.h"
+
+class RubyClassHandler;
+
+// Remaining milliseconds per timer key; a key is the Ruby VALUE of the object that armed it.
+WX_DECLARE_HASH_MAP(unsigned long, int, wxIntegerHash, wxIntegerEqual, ObjectTimerMap);
+
+class HiddenFrame : public wxFrame {
+public:
+    HiddenFrame(wxWindow* parent, wxWindowID id, const wxString& title);
+    ~HiddenFrame() override;
+
+    void SetHandler(RubyClassHandler* handler) { m_handler = handler; }
+    RubyClassHandler* GetHandler() const { return m_handler; }
+
+    // The native window to which the keyboard hook sends key messages; null if it could not be made.
+    HWND GetHWND() const;
+
+    void StartObjectTimer(unsigned long key, int milliseconds);
+    // True when a pending timer of the key was removed.
+    bool StopObjectTimer(unsigned long key);
+
+    // Whether Ruby handled the last relayed key event; the keyboard hook clears it before it
+    // sends a key message and reads it afterwards.
+    bool m_keyHandled;
+
+private:
+    void OnCloseRequest(wxCloseEvent& event);
+    void OnKeyDownEvent(wxKeyEvent& event);
+    void OnKeyUpEvent(wxKeyEvent& event);
+    void OnTimerTick(wxTimerEvent& event);
+
+    int KeyModifiers(const wxKeyEvent& event) const;
+    void FinishKeyEvent(wxKeyEvent& event, bool handled);
+
+    void PauseTimers();
+    void AgeTimers(int elapsed);
+    void FireAndRearm();
+
+    RubyClassHandler* m_handler;
+    wxTimer* m_timer;
+    wxLongLong m_timerStarted;
+    wxVector<unsigned long> m_expiredTimers;
+    ObjectTimerMap m_timers;
+
+    wxDECLARE_EVENT_TABLE();
+};

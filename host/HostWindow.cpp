@@ -1,0 +1,158 @@
+#include "host/HostWindow.h"
+
+#include <string.h>
+
+#include <wx/msgdlg.h>
+#include <wx/strconv.h>
+
+#include <vector>
+
+#include "host/ExtensionState.h"
+#include "ruby/RubyDispatch.h"
+
+namespace {
+
+const char kHostTitlePattern[] = " - SketchUp";
+const char kViewClassPattern[] = "AfxFrameOrView";
+
+bool InThisProcess(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return processId == g_extensionState.processId;
+}
+
+// A help request that belongs to an F1 press the script took is the host's no more.
+bool SwallowPendingHelp()
+{
+    if (!g_extensionState.helpPending)
+        return false;
+    g_extensionState.helpPending = false;
+    return true;
+}
+
+// An accelerator's WM_COMMAND (high word 1) follows a WM_INITMENUPOPUP with no closing
+// WM_MENUSELECT, so its command also ends the open-menu state that the popup began.
+bool OnHostCommand(WPARAM wParam)
+{
+    if (HIWORD(wParam) == 1)
+        g_extensionState.menuOpen = nullptr;
+    return RelayMenuCommand(wParam);
+}
+
+void OnMenuSelect(HMENU menu)
+{
+    g_extensionState.menuOpen = menu;
+}
+
+// True when the message is taken here and the host's own procedure must not see it.
+bool HandleHostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_HELP:
+        return SwallowPendingHelp();
+    case WM_COMMAND:
+        return OnHostCommand(wParam);
+    case WM_INITMENUPOPUP:
+        g_extensionState.menuOpen = reinterpret_cast<HMENU>(wParam);
+        return false;
+    case WM_MENUSELECT:
+        OnMenuSelect(reinterpret_cast<HMENU>(lParam));
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool SubclassHostWindow()
+{
+    g_extensionState.processId = GetCurrentProcessId();
+    EnumWindows(EnumHostWindowsProc, 0);
+    HWND host = g_extensionState.hostWindow;
+    if (!host) {
+        wxMessageBox(wxString::Format("TapWire:Failed to locate %s", kHostTitlePattern), "Message",
+                     wxOK | wxCENTRE);
+        return false;
+    }
+    // The window takes no input while its procedure is exchanged.
+    EnableWindow(host, FALSE);
+    g_extensionState.previousWndProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostWindowProc)));
+    EnableWindow(host, TRUE);
+    return true;
+}
+
+BOOL CALLBACK EnumHostWindowsProc(HWND window, LPARAM)
+{
+    if (!InThisProcess(window))
+        return TRUE;
+    const int length = GetWindowTextLengthA(window);
+    if (length == 0)
+        return TRUE;
+    std::vector<char> title(length + 2, '\0');
+    GetWindowTextA(window, title.data(), length + 1);
+    if (!strstr(title.data(), kHostTitlePattern))
+        return TRUE;
+    g_extensionState.hostWindow = window;
+    EnumChildWindows(window, EnumHostChildrenProc, 0);
+    return FALSE;
+}
+
+// Runs over every descendant, so the last matching one becomes the view.
+BOOL CALLBACK EnumHostChildrenProc(HWND window, LPARAM)
+{
+    if (!InThisProcess(window))
+        return TRUE;
+    char className[20] = {};
+    if (GetClassNameA(window, className, sizeof className) == 0)
+        return TRUE;
+    if (strstr(className, kViewClassPattern))
+        g_extensionState.viewWindow = window;
+    return TRUE;
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool taken = false;
+    if (g_extensionState.attachCount >= 2) {
+        try {
+            taken = HandleHostMessage(message, wParam, lParam);
+        } catch (...) {
+            taken = false;
+        }
+    }
+    if (taken)
+        return 1;
+    return CallWindowProcA(g_extensionState.previousWndProc, window, message, wParam, lParam);
+}
+
+bool RelayMenuCommand(WPARAM wParam)
+{
+    if (!g_extensionState.handler || HIWORD(wParam) != 0)
+        return false;
+    const unsigned int id = LOWORD(wParam);
+    return DispatchMenuSelected(*g_extensionState.handler, id, GetHostMenuLabel(id));
+}
+
+wxString GetHostMenuLabel(unsigned int commandId)
+{
+    HMENU menu = GetMenu(g_extensionState.hostWindow);
+    const int count = GetMenuItemCount(menu);
+    if (count == -1 || count == 0)
+        return wxString();
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_ID;
+    if (!GetMenuItemInfoA(menu, commandId, FALSE, &info) || info.cch == 0)
+        return wxString();
+    std::vector<char> text(info.cch + 1, '\0');
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = text.data();
+    info.cch = static_cast<UINT>(text.size());
+    if (!GetMenuItemInfoA(menu, commandId, FALSE, &info))
+        return wxString();
+    // Menu texts are in the host's ANSI code page.
+    return wxString(text.data(), wxCSConv(wxFONTENCODING_CP1252));
+}

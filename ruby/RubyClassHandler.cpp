@@ -1,0 +1,105 @@
+#include "ruby/RubyClassHandler.h"
+
+#include "host/ExtensionState.h"
+#include "macro/KeyMacroPlayer.h"
+#include "ruby/RubyMethods.h"
+
+namespace {
+
+struct RubyMethod {
+    const char* name;
+    VALUE (*function)(ANYARGS);
+    int arity;
+};
+
+// Every method of the class, registered in this order.
+const RubyMethod kMethods[] = {
+    {"initialize", RUBY_METHOD_FUNC(MethodInitialize), 0},
+    {"Logit", RUBY_METHOD_FUNC(MethodLogit), 1},
+    {"GetMousePosition", RUBY_METHOD_FUNC(MethodGetMousePosition), 0},
+    // Here: SendKeyMacro, arity 1, and GetKeyInfo, arity 2 (the key macro player).
+    {"TWTimerStart", RUBY_METHOD_FUNC(MethodTWTimerStart), 1},
+    {"TWTimerStop", RUBY_METHOD_FUNC(MethodTWTimerStop), 0},
+    {"TWGetVersion", RUBY_METHOD_FUNC(MethodTWGetVersion), 0},
+    {"TWRemoveObject", RUBY_METHOD_FUNC(MethodTWRemoveObject), 1},
+    // Here: TWGetMenuID, arity 1 (the menu mirror).
+    {"TWWinFreeze", RUBY_METHOD_FUNC(MethodTWWinFreeze), 1},
+    {"TWSetFocusSketchUp", RUBY_METHOD_FUNC(MethodTWSetFocusSketchUp), 0},
+    // Here: TWSendMenuAction, arity 1 (the menu command dispatch),
+    // then TWCmdKeyConfig, arity 0 (the keyboard configuration flow).
+};
+
+// The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.
+VALUE FinalizeObject(VALUE, VALUE data, int, const VALUE*, VALUE)
+{
+    if (g_extensionState.handler)
+        g_extensionState.handler->UnregisterObject(data);
+    return data;
+}
+
+}  // namespace
+
+RubyClassHandler::RubyClassHandler()
+    : m_frame(nullptr),
+      m_player(new KeyMacroPlayer),
+      m_rubyClass(Qnil),
+      m_callMethod(0),
+      m_keyCode(0),
+      m_repeat(0),
+      m_modifiers(0),
+      m_x(0),
+      m_y(0),
+      m_menuId(0),
+      m_probeObject(Qnil),
+      m_probeMethod(0),
+      m_objects(Qnil)
+{
+    rb_gc_register_address(&m_objects);
+    m_objects = rb_obj_hide(rb_ary_new());
+    DefineClass();
+}
+
+RubyClassHandler::~RubyClassHandler()
+{
+    delete m_player;
+    rb_gc_unregister_address(&m_objects);
+}
+
+void RubyClassHandler::DefineClass()
+{
+    m_rubyClass = rb_define_class("TapWire", rb_cObject);
+    for (const RubyMethod& method : kMethods)
+        (rb_define_method)(m_rubyClass, method.name, method.function, method.arity);
+}
+
+void RubyClassHandler::RegisterObject(VALUE obj)
+{
+    rb_ary_push(m_objects, obj);
+}
+
+void RubyClassHandler::UnregisterObject(VALUE obj)
+{
+    const long count = ObjectCount();
+    for (long i = 0; i < count; ++i) {
+        if (ObjectAt(i) == obj) {
+            rb_ary_delete_at(m_objects, i);
+            return;
+        }
+    }
+}
+
+VALUE MethodInitialize(VALUE self)
+{
+    const VALUE objectSpace = rb_const_get(rb_cObject, rb_intern("ObjectSpace"));
+    const VALUE finalizer = rb_proc_new(FinalizeObject, self);
+    rb_funcall(objectSpace, rb_intern("define_finalizer"), 2, self, finalizer);
+    g_extensionState.handler->RegisterObject(self);
+    return self;
+}
+
+// Any instance may remove any object, itself included.
+VALUE MethodTWRemoveObject(VALUE, VALUE obj)
+{
+    g_extensionState.handler->UnregisterObject(obj);
+    return obj;
+}

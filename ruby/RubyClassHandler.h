@@ -1,0 +1,49 @@
+// The native object behind the Ruby class TapWire: it defines the class and its methods, owns
+// the list of registered objects, and parks the arguments of protected calls into Ruby.
+#pragma once
+
+#include <wx/buffer.h>
+#include <wx/string.h>
+
+#include <ruby.h>
+
+class HiddenFrame;
+class KeyMacroPlayer;
+
+class RubyClassHandler {
+public:
+    RubyClassHandler();
+    virtual ~RubyClassHandler();
+
+    // Appends the object, also when it is registered already.
+    void RegisterObject(VALUE obj);
+    // Removes the first occurrence of the object, if any.
+    void UnregisterObject(VALUE obj);
+
+    long ObjectCount() const { return RARRAY_LEN(m_objects); }
+    VALUE ObjectAt(long index) const { return RARRAY_AREF(m_objects, index); }
+
+    HiddenFrame* m_frame;
+    KeyMacroPlayer* m_player;  // owned
+    VALUE m_rubyClass;
+
+    // Arguments parked for the protected functions, which take a single VALUE.
+    ID m_callMethod;
+    int m_keyCode;
+    int m_repeat;
+    int m_modifiers;
+    int m_x;
+    int m_y;
+    unsigned int m_menuId;
+    wxString m_menuLabel;
+    wxCharBuffer m_menuLabelUtf8;
+    VALUE m_probeObject;
+    ID m_probeMethod;
+
+private:
+    void DefineClass();
+
+    // The registered objects in registration order: a hidden Ruby Array, marked by the
+    // collector, so no object in the list can be freed.
+    VALUE m_objects;
+};

@@ -1,0 +1,157 @@
+#include "ruby/RubyDispatch.h"
+
+#include "host/ExtensionState.h"
+#include "ruby/RubyClassHandler.h"
+
+namespace {
+
+// The protected functions take one VALUE; everything else comes from the parked members.
+RubyClassHandler& Parked()
+{
+    return *g_extensionState.handler;
+}
+
+VALUE ProbeFunction(VALUE)
+{
+    const RubyClassHandler& parked = Parked();
+    return rb_respond_to(parked.m_probeObject, parked.m_probeMethod) ? Qtrue : Qfalse;
+}
+
+VALUE CallKeyFunction(VALUE entry)
+{
+    const RubyClassHandler& parked = Parked();
+    return rb_funcall(entry, parked.m_callMethod, 3, INT2FIX(parked.m_keyCode),
+                      INT2FIX(parked.m_repeat), INT2FIX(parked.m_modifiers));
+}
+
+VALUE CallMouseFunction(VALUE entry)
+{
+    const RubyClassHandler& parked = Parked();
+    return rb_funcall(entry, parked.m_callMethod, 3, INT2FIX(parked.m_modifiers),
+                      INT2FIX(parked.m_x), INT2FIX(parked.m_y));
+}
+
+VALUE CallMenuFunction(VALUE entry)
+{
+    const RubyClassHandler& parked = Parked();
+    const wxCharBuffer& label = parked.m_menuLabelUtf8;
+    return rb_funcall(entry, parked.m_callMethod, 2, rb_uint2inum(parked.m_menuId),
+                      rb_utf8_str_new(label.data(), static_cast<long>(label.length())));
+}
+
+VALUE CallTimerFunction(VALUE entry)
+{
+    return rb_funcall(entry, Parked().m_callMethod, 0);
+}
+
+// A raised exception is dropped and leaves no error state behind: $! is what it was before.
+bool ProtectedCall(VALUE (*function)(VALUE), VALUE argument, VALUE* result)
+{
+    const VALUE previousError = rb_errinfo();
+    int state = 0;
+    *result = rb_protect(function, argument, &state);
+    if (state == 0)
+        return true;
+    rb_set_errinfo(previousError);
+    return false;
+}
+
+// Calls the method on every responding entry, in list order, with no early stop. The count is
+// taken once, so entries appended meanwhile are not visited, and an entry past the current end
+// of a list that shrank is never read. The arguments are parked again before every call, as a
+// nested dispatch from an earlier callback has overwritten them.
+template <typename Park>
+bool DispatchToAll(RubyClassHandler& handler, ID method, VALUE (*call)(VALUE), const Park& park)
+{
+    const long count = handler.ObjectCount();
+    bool handled = false;
+    for (long i = 0; i < count && i < handler.ObjectCount(); ++i) {
+        const VALUE entry = handler.ObjectAt(i);
+        if (!ProbeObject(handler, entry, method))
+            continue;
+        park();
+        handler.m_callMethod = method;
+        VALUE result = Qnil;
+        if (ProtectedCall(call, entry, &result) && result != Qfalse)
+            handled = true;
+    }
+    return handled;
+}
+
+bool DispatchKey(RubyClassHandler& handler, const char* method, int keyCode, int repeat, int modifiers)
+{
+    return DispatchToAll(handler, rb_intern(method), CallKeyFunction, [&] {
+        handler.m_keyCode = keyCode;
+        handler.m_repeat = repeat;
+        handler.m_modifiers = modifiers;
+    });
+}
+
+const char* MouseMethod(MouseButtonEvent kind)
+{
+    static const char* const kNames[] = {"OnRButtonDown", "OnLButtonDown", "OnMButtonDown",
+                                         "OnRButtonUp",   "OnLButtonUp",   "OnMButtonUp"};
+    if (kind < kMouseRightDown || kind > kMouseMiddleUp)
+        return nullptr;
+    return kNames[kind - kMouseRightDown];
+}
+
+}  // namespace
+
+bool ProbeObject(RubyClassHandler& handler, VALUE obj, ID method)
+{
+    handler.m_probeObject = obj;
+    handler.m_probeMethod = method;
+    VALUE result = Qfalse;
+    if (!ProtectedCall(ProbeFunction, obj, &result)) {
+        handler.UnregisterObject(obj);
+        return false;
+    }
+    return result == Qtrue;
+}
+
+bool DispatchKeyDown(RubyClassHandler& handler, int keyCode, int repeat, int modifiers)
+{
+    return DispatchKey(handler, "OnKeyDown", keyCode, repeat, modifiers);
+}
+
+bool DispatchKeyUp(RubyClassHandler& handler, int keyCode, int repeat, int modifiers)
+{
+    return DispatchKey(handler, "OnKeyUp", keyCode, repeat, modifiers);
+}
+
+bool DispatchMouse(RubyClassHandler& handler, MouseButtonEvent kind, int modifiers, int x, int y)
+{
+    const char* method = MouseMethod(kind);
+    if (!method)
+        return false;
+    return DispatchToAll(handler, rb_intern(method), CallMouseFunction, [&] {
+        handler.m_modifiers = modifiers;
+        handler.m_x = x;
+        handler.m_y = y;
+    });
+}
+
+bool DispatchMenuSelected(RubyClassHandler& handler, unsigned int menuId, const wxString& label)
+{
+    const wxCharBuffer labelUtf8(label.utf8_str());
+    return DispatchToAll(handler, rb_intern("OnMenuSelected"), CallMenuFunction, [&] {
+        handler.m_menuId = menuId;
+        handler.m_menuLabel = label;
+        handler.m_menuLabelUtf8 = labelUtf8;
+    });
+}
+
+void DispatchTimer(RubyClassHandler& handler, VALUE key)
+{
+    const ID method = rb_intern("OnTWTimerEvent");
+    const long count = handler.ObjectCount();
+    for (long i = 0; i < count && i < handler.ObjectCount(); ++i) {
+        const VALUE entry = handler.ObjectAt(i);
+        if (entry != key || !ProbeObject(handler, entry, method))
+            continue;
+        handler.m_callMethod = method;
+        VALUE ignored = Qnil;
+        ProtectedCall(CallTimerFunction, entry, &ignored);
+    }
+}

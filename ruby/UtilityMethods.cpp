@@ -1,0 +1,83 @@
+// The methods with which a script acts on the host or asks about it.
+
+#include <math.h>
+#include <stdint.h>
+
+#include "host/ExtensionState.h"
+#include "host/HiddenFrame.h"
+#include "host/ToolkitBridge.h"
+#include "host/VersionInfo.h"
+#include "ruby/RubyMethods.h"
+#include "ruby/RubyText.h"
+
+namespace {
+
+HiddenFrame* Frame()
+{
+    return g_extensionState.hiddenFrame;
+}
+
+// Seconds to whole milliseconds, truncated toward zero, of which the timer takes the low 32
+// bits. A value without a number of milliseconds (NaN, infinities, beyond 64 bits) counts as 0.
+int TimerMilliseconds(double seconds)
+{
+    const double milliseconds = seconds * 1000.0;
+    if (!isfinite(milliseconds) || fabs(milliseconds) >= 9.2e18)
+        return 0;
+    return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(milliseconds)));
+}
+
+bool SketchUpHasFocus()
+{
+    return GetFocus() == g_extensionState.viewWindow ||
+           GetForegroundWindow() == g_extensionState.hostWindow;
+}
+
+}  // namespace
+
+VALUE MethodLogit(VALUE, VALUE)
+{
+    return INT2FIX(0);
+}
+
+VALUE MethodGetMousePosition(VALUE)
+{
+    const wxPoint position = ToolkitBridge::MousePosition();
+    return rb_ary_new_from_args(2, rb_int2inum(position.x), rb_int2inum(position.y));
+}
+
+VALUE MethodTWTimerStart(VALUE self, VALUE seconds)
+{
+    const int milliseconds = TimerMilliseconds(rb_num2dbl(seconds));
+    Frame()->StartObjectTimer(self, milliseconds);
+    return Qfalse;
+}
+
+VALUE MethodTWTimerStop(VALUE self)
+{
+    return Frame()->StopObjectTimer(self) ? Qtrue : Qfalse;
+}
+
+VALUE MethodTWGetVersion(VALUE)
+{
+    const VersionInfo* version = g_extensionState.versionInfo;
+    return RubyString(version ? version->GetText() : wxString());
+}
+
+VALUE MethodTWWinFreeze(VALUE, VALUE flag)
+{
+    const long freeze = FIXNUM_P(flag) ? FIX2LONG(flag) : rb_num2long(flag);
+    SendMessageA(g_extensionState.hostWindow, WM_SETREDRAW, freeze ? FALSE : TRUE, 0);
+    return flag;
+}
+
+VALUE MethodTWSetFocusSketchUp(VALUE)
+{
+    if (SketchUpHasFocus())
+        return Qtrue;
+    EnableWindow(g_extensionState.hostWindow, TRUE);
+    EnableWindow(g_extensionState.viewWindow, TRUE);
+    SetForegroundWindow(g_extensionState.hostWindow);
+    SetFocus(g_extensionState.viewWindow);
+    return SketchUpHasFocus() ? Qtrue : Qfalse;
+}
