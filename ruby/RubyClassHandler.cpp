@@ -17,7 +17,8 @@ const RubyMethod kMethods[] = {
     {"initialize", RUBY_METHOD_FUNC(MethodInitialize), 0},
     {"Logit", RUBY_METHOD_FUNC(MethodLogit), 1},
     {"GetMousePosition", RUBY_METHOD_FUNC(MethodGetMousePosition), 0},
-    // Here: SendKeyMacro, arity 1, and GetKeyInfo, arity 2 (the key macro player).
+    {"SendKeyMacro", RUBY_METHOD_FUNC(MethodSendKeyMacro), 1},
+    {"GetKeyInfo", RUBY_METHOD_FUNC(MethodGetKeyInfo), 2},
     {"TWTimerStart", RUBY_METHOD_FUNC(MethodTWTimerStart), 1},
     {"TWTimerStop", RUBY_METHOD_FUNC(MethodTWTimerStop), 0},
     {"TWGetVersion", RUBY_METHOD_FUNC(MethodTWGetVersion), 0},

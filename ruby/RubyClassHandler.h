@@ -37,6 +37,9 @@ public:
     unsigned int m_menuId;
     wxString m_menuLabel;
     wxCharBuffer m_menuLabelUtf8;
+    // The texts of the last GetKeyInfo result.
+    wxString m_keyInfoName;
+    wxString m_keyInfoMacro;
     VALUE m_probeObject;
     ID m_probeMethod;
 

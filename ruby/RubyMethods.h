@@ -9,6 +9,8 @@ VALUE MethodTWRemoveObject(VALUE self, VALUE obj);
 
 VALUE MethodLogit(VALUE self, VALUE object);
 VALUE MethodGetMousePosition(VALUE self);
+VALUE MethodSendKeyMacro(VALUE self, VALUE text);
+VALUE MethodGetKeyInfo(VALUE self, VALUE keyCode, VALUE extra);
 VALUE MethodTWTimerStart(VALUE self, VALUE seconds);
 VALUE MethodTWTimerStop(VALUE self);
 VALUE MethodTWGetVersion(VALUE self);
