@@ -1,0 +1,14 @@
+// The host's ANSI code page, Windows-1252: host menu texts arrive as its bytes, and menu path
+// identifiers are computed from them.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+class HostCodePage {
+public:
+    static wxString ToText(const char* bytes);
+    // A character the code page cannot hold becomes "?", as the host's own conversion makes it.
+    static std::string ToBytes(const wxString& text);
+};

@@ -1,0 +1,25 @@
+// Reads the host's live Win32 menus. A null menu handle stands for the host window's menu bar,
+// except in HostMenuItemCount, where it has no entries.
+#pragma once
+
+#include <wx/string.h>
+
+#include "platform/win32.h"
+
+class HostMenuReader {
+public:
+    // The raw text of an entry, "&" mnemonics and the accelerator after a TAB included; empty
+    // when the entry has no text or it cannot be read.
+    static wxString ItemText(HMENU menu, UINT item, BOOL byPosition);
+
+    // The text of the entry with that command identifier, searched in submenus too, without "&".
+    static wxString HostMenuTextById(HMENU menu, int commandId);
+    static wxString HostMenuTextByPosition(HMENU menu, int position);
+    // The submenu of the first entry whose text holds the first character of name.
+    static HMENU FindHostSubMenu(HMENU menu, const wxString& name);
+    static int HostMenuItemCount(HMENU menu);
+
+private:
+    static HMENU OrHostMenuBar(HMENU menu);
+    static wxString TextWithoutMnemonics(HMENU menu, UINT item, BOOL byPosition);
+};
