@@ -53,7 +53,8 @@ RubyClassHandler::RubyClassHandler()
       m_menuId(0),
       m_probeObject(Qnil),
       m_probeMethod(0),
-      m_objects(Qnil)
+      m_objects(Qnil),
+      m_cursors(nullptr)
 {
     rb_gc_register_address(&m_objects);
     m_objects = rb_obj_hide(rb_ary_new());
@@ -82,11 +83,38 @@ void RubyClassHandler::UnregisterObject(VALUE obj)
 {
     const long count = ObjectCount();
     for (long i = 0; i < count; ++i) {
-        if (ObjectAt(i) == obj) {
-            rb_ary_delete_at(m_objects, i);
-            return;
+        if (ObjectAt(i) != obj)
+            continue;
+        rb_ary_delete_at(m_objects, i);
+        for (DispatchCursor* cursor = m_cursors; cursor; cursor = cursor->outer) {
+            if (i < cursor->next)
+                --cursor->next;
+            if (i < cursor->end)
+                --cursor->end;
         }
+        return;
     }
+}
+
+void RubyClassHandler::BeginDispatch(DispatchCursor* cursor)
+{
+    cursor->next = 0;
+    cursor->end = ObjectCount();
+    cursor->outer = m_cursors;
+    m_cursors = cursor;
+}
+
+bool RubyClassHandler::NextObject(DispatchCursor* cursor, VALUE* entry)
+{
+    if (cursor->next >= cursor->end)
+        return false;
+    *entry = ObjectAt(cursor->next++);
+    return true;
+}
+
+void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
+{
+    m_cursors = cursor->outer;
 }
 
 VALUE MethodInitialize(VALUE self)

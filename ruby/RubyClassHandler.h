@@ -10,6 +10,14 @@
 class HiddenFrame;
 class KeyMacroPlayer;
 
+// Where a running dispatch stands in the object list. Removals during the dispatch move it, so
+// that it visits every entry that was there when it began and is still there, once, in order.
+struct DispatchCursor {
+    long next;
+    long end;
+    DispatchCursor* outer;
+};
+
 class RubyClassHandler {
 public:
     RubyClassHandler();
@@ -22,6 +30,11 @@ public:
 
     long ObjectCount() const { return RARRAY_LEN(m_objects); }
     VALUE ObjectAt(long index) const { return RARRAY_AREF(m_objects, index); }
+
+    // A dispatch walks the list with a cursor between these calls; dispatches nest.
+    void BeginDispatch(DispatchCursor* cursor);
+    bool NextObject(DispatchCursor* cursor, VALUE* entry);
+    void EndDispatch(DispatchCursor* cursor);
 
     HiddenFrame* m_frame;
     KeyMacroPlayer* m_player;  // owned
@@ -49,4 +62,5 @@ private:
     // The registered objects in registration order: a hidden Ruby Array, marked by the
     // collector, so no object in the list can be freed.
     VALUE m_objects;
+    DispatchCursor* m_cursors;  // the innermost running dispatch
 };

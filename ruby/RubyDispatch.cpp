@@ -56,17 +56,18 @@ bool ProtectedCall(VALUE (*function)(VALUE), VALUE argument, VALUE* result)
     return false;
 }
 
-// Calls the method on every responding entry, in list order, with no early stop. The count is
-// taken once, so entries appended meanwhile are not visited, and an entry past the current end
-// of a list that shrank is never read. The arguments are parked again before every call, as a
-// nested dispatch from an earlier callback has overwritten them.
+// Calls the method on every responding entry, in list order, with no early stop. Entries
+// appended meanwhile are not visited; entries removed meanwhile are skipped without losing the
+// others. The arguments are parked again before every call, as a nested dispatch from an
+// earlier callback has overwritten them: the remaining objects get this dispatch's own.
 template <typename Park>
 bool DispatchToAll(RubyClassHandler& handler, ID method, VALUE (*call)(VALUE), const Park& park)
 {
-    const long count = handler.ObjectCount();
+    DispatchCursor cursor;
+    handler.BeginDispatch(&cursor);
     bool handled = false;
-    for (long i = 0; i < count && i < handler.ObjectCount(); ++i) {
-        const VALUE entry = handler.ObjectAt(i);
+    VALUE entry = Qnil;
+    while (handler.NextObject(&cursor, &entry)) {
         if (!ProbeObject(handler, entry, method))
             continue;
         park();
@@ -75,6 +76,7 @@ bool DispatchToAll(RubyClassHandler& handler, ID method, VALUE (*call)(VALUE), c
         if (ProtectedCall(call, entry, &result) && result != Qfalse)
             handled = true;
     }
+    handler.EndDispatch(&cursor);
     return handled;
 }
 
@@ -145,13 +147,15 @@ bool DispatchMenuSelected(RubyClassHandler& handler, unsigned int menuId, const 
 void DispatchTimer(RubyClassHandler& handler, VALUE key)
 {
     const ID method = rb_intern("OnTWTimerEvent");
-    const long count = handler.ObjectCount();
-    for (long i = 0; i < count && i < handler.ObjectCount(); ++i) {
-        const VALUE entry = handler.ObjectAt(i);
+    DispatchCursor cursor;
+    handler.BeginDispatch(&cursor);
+    VALUE entry = Qnil;
+    while (handler.NextObject(&cursor, &entry)) {
         if (entry != key || !ProbeObject(handler, entry, method))
             continue;
         handler.m_callMethod = method;
         VALUE ignored = Qnil;
         ProtectedCall(CallTimerFunction, entry, &ignored);
     }
+    handler.EndDispatch(&cursor);
 }
