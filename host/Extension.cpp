@@ -11,6 +11,8 @@
 #include "host/VersionInfo.h"
 #include "ruby/RubyClassHandler.h"
 
+#include <ruby/vm.h>
+
 namespace {
 
 void ShowStartFailure(const char* text)
@@ -74,6 +76,15 @@ void DetachProcess()
         wxTheApp->OnExit();
 }
 
+// The host may still deliver input after the interpreter has shut down (while it destroys its
+// windows); from then on every event passes on unrelayed, as before Init_TapWire.
+void UnlinkAtInterpreterEnd(ruby_vm_t*)
+{
+    g_extensionState.handler = nullptr;
+    if (g_extensionState.hiddenFrame)
+        g_extensionState.hiddenFrame->SetHandler(nullptr);
+}
+
 }  // namespace
 
 BOOL APIENTRY DllMain(HINSTANCE instance, DWORD reason, LPVOID)
@@ -115,4 +126,5 @@ void InitExtension()
     state.handler = new RubyClassHandler;
     state.handler->m_frame = state.hiddenFrame;
     state.hiddenFrame->SetHandler(state.handler);
+    ruby_vm_at_exit(UnlinkAtInterpreterEnd);
 }

@@ -1,0 +1,58 @@
+# Cost of a key event through the whole path (keyboard hook, SendMessageA to the hidden frame,
+# toolkit key event, dispatch into Ruby) with 0, 1 and 10 registered objects, beside the same
+# respond_to? and call made from Ruby itself in this run.
+require 'TapWire'
+
+PRESSES = Integer(ENV.fetch('TAPWIRE_BENCH_PRESSES', '3000'))
+VK_B = 0x42
+
+class Listener < TapWire
+  def OnKeyDown(_code, _repeat, _modifiers)
+    false
+  end
+
+  def OnKeyUp(_code, _repeat, _modifiers)
+    false
+  end
+end
+
+def seconds
+  start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+  yield
+  Process.clock_gettime(Process::CLOCK_MONOTONIC) - start
+end
+
+# Microseconds per key event; a press is two events, down and up.
+def through_host(objects)
+  listeners = Array.new(objects) { Listener.new }
+  200.times { TestHost.press(VK_B) }
+  TestHost.clear_log
+  elapsed = seconds { PRESSES.times { TestHost.press(VK_B) } }
+  listeners.each { |listener| listener.TWRemoveObject(listener) }
+  elapsed * 1e6 / (2 * PRESSES)
+end
+
+def from_ruby(objects)
+  listeners = Array.new(objects) { Listener.allocate }
+  calls = PRESSES * 20
+  elapsed = seconds do
+    calls.times do
+      listeners.each { |l| l.OnKeyDown(VK_B, 1, 0) if l.respond_to?(:OnKeyDown) }
+    end
+  end
+  elapsed * 1e6 / calls
+end
+
+host = [0, 1, 10].to_h { |n| [n, through_host(n)] }
+ruby = [1, 10].to_h { |n| [n, from_ruby(n)] }
+
+puts format('key events through the host: %d presses (%d events) each', PRESSES, 2 * PRESSES)
+puts format('  %-28s %10s %10s', '', 'us/event', 'us/object')
+host.each do |n, us|
+  per_object = n.zero? ? '' : format('%.3f', (us - host[0]) / n)
+  puts format('  %-28s %10.3f %10s', "#{n} object(s), whole path", us, per_object)
+end
+puts format('  %-28s %10.3f', 'extension, per object (1->10)', (host[10] - host[1]) / 9)
+ruby.each do |n, us|
+  puts format('  %-28s %10.3f %10.3f', "#{n} object(s), from Ruby", us, us / n)
+end

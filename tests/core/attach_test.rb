@@ -1,0 +1,82 @@
+# Attaching inside the host, in each start-up variant of the test host. The variant is the
+# script's first argument; the ctest entry starts the host to match it.
+require 'minitest/autorun'
+
+VARIANT = ARGV.fetch(0, 'normal')
+
+LOAD_ERROR = begin
+  require 'TapWire'
+  nil
+rescue LoadError => e
+  e
+end
+
+module AttachChecks
+  def hooks
+    [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)]
+  end
+
+  def assert_inert(boxes)
+    assert_equal boxes, TestHost.message_boxes
+    refute Object.const_defined?(:TapWire), 'TapWire must not be defined'
+    assert_equal [0, 0], hooks
+    TestHost.press(0x42)
+    assert_equal 'b', TestHost.text_typed, 'keys reach the host'
+  end
+
+  # TWWinFreeze acts on the window the extension took as the host's main window.
+  def assert_host_window_is_the_main_window
+    tw = TapWire.new
+    tw.TWWinFreeze(1)
+    refute TestHost.redraw_enabled?
+    tw.TWWinFreeze(0)
+    assert TestHost.redraw_enabled?
+    tw.TWRemoveObject(tw)
+  end
+end
+
+class AttachTest < Minitest::Test
+  include AttachChecks
+
+  NOT_ATTACHED = ['TapWire', 'TapWire:DLL_PROCESS_ATTACH did not initialize'].freeze
+
+  case VARIANT
+  when 'normal'
+    def test_attaches
+      assert_nil LOAD_ERROR
+      assert_equal Object, TapWire.superclass
+      assert_empty TestHost.message_boxes
+      assert_equal [1, 1], hooks
+      assert_host_window_is_the_main_window
+    end
+  when 'no-host'
+    def test_without_a_host_window_stays_inert
+      assert_nil LOAD_ERROR
+      assert_inert [['Message', 'TapWire:Failed to locate  - SketchUp'],
+                    ['TapWire', 'TapWire:Creation of SubClassing failed'], NOT_ATTACHED]
+    end
+  when 'mouse-hook'
+    def test_a_failed_mouse_hook_removes_the_keyboard_hook
+      assert_nil LOAD_ERROR
+      assert_inert [['Message', 'TapWire DLL Mouse hook failed'], NOT_ATTACHED]
+    end
+  when 'keyboard-hook'
+    def test_a_failed_keyboard_hook_removes_the_mouse_hook
+      assert_nil LOAD_ERROR
+      assert_inert [['Message', 'TapWire DLL Keyboard hook failed'], NOT_ATTACHED]
+    end
+  when 'no-display'
+    def test_without_a_display_the_load_fails
+      assert_kind_of LoadError, LOAD_ERROR
+      assert_inert [['TapWire', 'TapWire:wxEntryStart did not initialize']]
+    end
+  when 'foreign', 'second'
+    def test_takes_the_main_window
+      assert_nil LOAD_ERROR
+      assert_equal [1, 1], hooks
+      assert_host_window_is_the_main_window
+    end
+  else
+    raise ArgumentError, "unknown variant #{VARIANT}"
+  end
+end

@@ -1,0 +1,148 @@
+# The calls into Ruby: which objects are called, in which order, with what, and what counts as
+# handled; exceptions, probes that raise, and an object list that changes during a dispatch.
+require_relative 'core_helper'
+
+class DispatchTest < CoreTest
+  def press_handled?(vk = VK::B)
+    TestHost.clear_log
+    TestHost.press(vk)
+    !keys_seen(WM_KEYDOWN).include?(vk)
+  end
+
+  def test_every_responding_object_is_called_in_registration_order
+    log = []
+    first = recorder(log) { false }
+    second = recorder(log) { nil }
+    assert press_handled?
+    assert_equal [[first, :OnKeyDown], [second, :OnKeyDown]], log.select { |e| e[1] == :OnKeyDown }.map { |e| e.take(2) }
+  end
+
+  def test_only_false_leaves_the_event_to_the_host
+    [[false, false], [nil, true], [true, true], [0, true], ['no', true]].each do |answer, handled|
+      object = recorder { |name| name == :OnKeyDown ? answer : false }
+      assert_equal handled, press_handled?, "answer #{answer.inspect}"
+      object.TWRemoveObject(object)
+    end
+  end
+
+  def test_with_no_objects_nothing_is_handled
+    refute press_handled?
+  end
+
+  def test_a_raising_callback_is_skipped_and_leaves_no_error_behind
+    raising = recorder { |name| raise 'callback failed' if name == :OnKeyDown }
+    after = recorder
+    refute press_handled?
+    assert_nil $!
+    assert_equal 1, raising.calls_of(:OnKeyDown).size
+    assert_equal 1, after.calls_of(:OnKeyDown).size
+    refute press_handled?
+    assert_equal 2, raising.calls_of(:OnKeyDown).size, 'a raising callback stays registered'
+  end
+
+  class RaisingProbe < TapWire
+    attr_reader :probes, :calls
+
+    def initialize
+      super()
+      @probes = 0
+      @calls = 0
+    end
+
+    def respond_to?(*)
+      @probes += 1
+      raise 'probe failed'
+    end
+
+    def OnKeyDown(*)
+      @calls += 1
+    end
+  end
+
+  def test_an_object_whose_probe_raises_is_removed
+    broken = track(RaisingProbe.new)
+    after = recorder
+    TestHost.press(VK::B)
+    TestHost.press(VK::B)
+    assert_equal 1, broken.probes
+    assert_equal 0, broken.calls
+    assert_equal 2, after.calls_of(:OnKeyDown).size
+    assert_nil $!
+  end
+
+  def test_an_object_registered_twice_is_called_twice
+    object = recorder
+    object.send(:initialize)
+    TestHost.press(VK::B)
+    assert_equal 2, object.calls_of(:OnKeyDown).size
+    object.TWRemoveObject(object)
+    object.calls.clear
+    TestHost.press(VK::B)
+    assert_equal 1, object.calls_of(:OnKeyDown).size
+  end
+
+  def test_remove_object
+    a = recorder
+    b = recorder
+    assert_same b, a.TWRemoveObject(b)
+    stranger = Object.new
+    assert_same stranger, a.TWRemoveObject(stranger)
+    TestHost.press(VK::B)
+    assert_equal 1, a.calls_of(:OnKeyDown).size
+    assert_empty b.calls
+  end
+
+  def test_new_with_an_argument_raises_and_registers_nothing
+    calls = []
+    klass = Class.new(TapWire) { define_method(:OnKeyDown) { |*args| calls << args } }
+    assert_raises(ArgumentError) { klass.new(1) }
+    assert_raises(ArgumentError) { TapWire.new(1) }
+    TestHost.press(VK::B)
+    assert_empty calls
+  end
+
+  def test_a_subclass_that_skips_super_is_never_called
+    calls = []
+    klass = Class.new(TapWire) do
+      define_method(:initialize) {}
+      define_method(:OnKeyDown) { |*args| calls << args }
+    end
+    klass.new
+    TestHost.press(VK::B)
+    assert_empty calls
+  end
+
+  def test_removals_during_a_dispatch_lose_no_other_object
+    log = []
+    c = nil
+    a = recorder(log) { |name| a.TWRemoveObject(a) if name == :OnKeyDown; false }
+    b = recorder(log) { |name| b.TWRemoveObject(c) if name == :OnKeyDown; false }
+    c = recorder(log)
+    d = recorder(log)
+    TestHost.press(VK::B)
+    assert_equal [a, b, d], log.select { |e| e[1] == :OnKeyDown }.map(&:first)
+  end
+
+  def test_objects_registered_during_a_dispatch_wait_for_the_next_one
+    added = nil
+    recorder { |name| added ||= recorder if name == :OnKeyDown; false }
+    TestHost.press(VK::B)
+    assert_empty added.calls_of(:OnKeyDown)
+    TestHost.press(VK::B)
+    assert_equal 1, added.calls_of(:OnKeyDown).size
+  end
+
+  def test_an_outer_dispatch_passes_its_own_arguments_on_after_a_nested_one
+    nested = false
+    recorder do |name, vk|
+      if name == :OnKeyDown && vk == VK::A && !nested
+        nested = true
+        TestHost.press(VK::C)
+      end
+      false
+    end
+    later = recorder
+    TestHost.press(VK::A)
+    assert_equal [[VK::C, 1, 0], [VK::A, 1, 0]], later.calls_of(:OnKeyDown)
+  end
+end

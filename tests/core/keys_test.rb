@@ -1,0 +1,108 @@
+# Key presses and releases: the keyboard hook, the hidden frame's key events and what the host
+# still sees.
+require_relative 'core_helper'
+
+class KeysTest < CoreTest
+  def test_a_handled_press_keeps_the_key_from_the_host_but_not_its_release
+    object = recorder { |name, vk| name == :OnKeyDown && vk == VK::A }
+    TestHost.press(VK::A)
+    assert_equal [[VK::A, 1, 0]], object.calls_of(:OnKeyDown)
+    assert_equal [[VK::A, 1, 0]], object.calls_of(:OnKeyUp)
+    refute_includes keys_seen(WM_KEYDOWN), VK::A
+    assert_includes keys_seen(WM_KEYUP), VK::A
+    assert_equal '', TestHost.text_typed
+  end
+
+  def test_an_unhandled_key_reaches_the_host
+    object = recorder
+    TestHost.press(VK::B)
+    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+    assert_includes keys_seen(WM_KEYDOWN), VK::B
+    assert_equal 'b', TestHost.text_typed
+  end
+
+  def test_each_auto_repeat_is_one_more_press
+    object = recorder
+    TestHost.press(VK::A, 3)
+    assert_equal 4, object.calls_of(:OnKeyDown).size
+    assert_equal 1, object.calls_of(:OnKeyUp).size
+  end
+
+  def test_modifier_flags
+    [[VK::SHIFT, 4], [VK::CONTROL, 8], [VK::MENU, 32]].each do |modifier, flag|
+      object = recorder
+      TestHost.key_down(modifier)
+      TestHost.press(VK::B)
+      TestHost.key_up(modifier)
+      assert_includes object.calls_of(:OnKeyDown), [VK::B, 1, flag], "modifier #{modifier}"
+      assert_includes object.calls_of(:OnKeyUp), [VK::B, 1, flag], "modifier #{modifier}"
+      object.TWRemoveObject(object)
+    end
+  end
+
+  def test_nothing_is_relayed_while_a_host_menu_is_open
+    object = recorder
+    TestHost.key_down(VK::MENU)
+    TestHost.press(VK::E)
+    TestHost.key_up(VK::MENU)
+    assert TestHost.menu_open?
+    object.calls.clear
+    TestHost.press(VK::DOWN)
+    TestHost.press(VK::ESCAPE)
+    TestHost.key_down(VK::ESCAPE)
+    refute TestHost.menu_open?
+    assert_empty object.calls_of(:OnKeyDown)
+    TestHost.key_up(VK::ESCAPE)
+    TestHost.press(VK::B)
+    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+  end
+
+  def test_keys_are_still_relayed_after_a_keyboard_shortcut
+    object = recorder
+    TestHost.key_down(VK::CONTROL)
+    TestHost.press(VK::C)
+    TestHost.key_up(VK::CONTROL)
+    assert_includes TestHost.commands_run, TestHost.command_id('Edit/Copy')
+    refute TestHost.menu_open?
+    object.calls.clear
+    TestHost.press(VK::B)
+    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+  end
+
+  def test_a_handled_f1_suppresses_the_help_once
+    handle = true
+    recorder { |name, vk| name == :OnKeyDown && vk == VK::F1 && handle }
+    TestHost.press(VK::F1)
+    assert_equal 0, TestHost.help_shown
+    handle = false
+    TestHost.press(VK::F1)
+    assert_equal 1, TestHost.help_shown
+  end
+
+  def test_a_handled_f1_release_leaves_the_next_help_alone
+    recorder { |name, vk| name == :OnKeyUp && vk == VK::F1 }
+    TestHost.press(VK::F1)
+    assert_equal 1, TestHost.help_shown
+    TestHost.press(VK::F1)
+    assert_equal 2, TestHost.help_shown
+  end
+
+  def test_nothing_is_relayed_while_another_application_is_in_front
+    object = recorder { true }
+    TestHost.activate_other_application
+    TestHost.press(VK::B)
+    assert_empty object.calls
+    TestHost.activate_host
+    TestHost.press(VK::B)
+    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+  end
+
+  def test_a_handled_key_passes_no_hook_after_ours
+    recorder { |name, vk| vk == VK::A }
+    TestHost.press(VK::A)
+    TestHost.press(VK::B)
+    hooked = TestHost.host_hook_calls(:keyboard).map { |_, vk, _| vk }
+    refute_includes hooked, VK::A
+    assert_equal [VK::B, VK::B], hooked
+  end
+end

@@ -1,0 +1,64 @@
+# The utility methods at the Ruby boundary: results, host effects and argument errors.
+require_relative 'core_helper'
+
+class MethodsTest < CoreTest
+  def setup
+    super
+    @tw = track(TapWire.new)
+  end
+
+  def test_logit_returns_zero
+    assert_equal 0, @tw.Logit('text')
+    assert_equal 0, @tw.Logit(nil)
+  end
+
+  def test_get_mouse_position_reads_the_host_desktop
+    TestHost.move_mouse(321, 456)
+    assert_equal [321, 456], @tw.GetMousePosition
+  end
+
+  def test_get_version
+    version = @tw.TWGetVersion
+    assert_equal '1.2.25 2009/01/12', version
+    assert_equal Encoding::UTF_8, version.encoding
+  end
+
+  def test_win_freeze_sets_the_host_window_redraw_flag
+    [[1, false], [0, true], [-3, false], [0.5, true], [2.7, false], [0.0, true]].each do |flag, redraw|
+      assert_same flag, @tw.TWWinFreeze(flag)
+      assert_equal redraw, TestHost.redraw_enabled?, "TWWinFreeze(#{flag})"
+    end
+  end
+
+  def test_set_focus_sketchup
+    focus = TestHost.focus
+    assert_equal true, @tw.TWSetFocusSketchUp
+    assert_equal focus, TestHost.focus, 'already in front: nothing moves'
+    TestHost.activate_other_application
+    assert_equal :other, TestHost.foreground
+    assert_equal true, @tw.TWSetFocusSketchUp
+    assert_equal :host, TestHost.foreground
+    assert_equal TestHost.view_window, TestHost.focus
+  end
+
+  def test_timer_start_takes_numbers
+    assert_equal false, @tw.TWTimerStart(1.5)
+    assert_equal false, @tw.TWTimerStart(2)
+    assert_equal true, @tw.TWTimerStop
+  end
+
+  def test_wrong_argument_types_raise_type_error
+    [[:TWTimerStart, 'x'], [:TWTimerStart, nil], [:TWWinFreeze, true], [:TWWinFreeze, false],
+     [:TWWinFreeze, nil], [:TWWinFreeze, 'x']].each do |method, argument|
+      assert_raises(TypeError, "#{method}(#{argument.inspect})") { @tw.public_send(method, argument) }
+    end
+    assert TestHost.redraw_enabled?
+  end
+
+  def test_wrong_argument_counts_raise_argument_error
+    { Logit: 0, GetMousePosition: 1, TWTimerStart: 0, TWTimerStop: 1, TWGetVersion: 1,
+      TWRemoveObject: 0, TWWinFreeze: 2, TWSetFocusSketchUp: 1 }.each do |method, count|
+      assert_raises(ArgumentError, "#{method} with #{count}") { @tw.public_send(method, *Array.new(count, 1)) }
+    end
+  end
+end

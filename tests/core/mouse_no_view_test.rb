@@ -1,0 +1,13 @@
+# Without a drawing view, mouse positions reach the script in screen coordinates.
+require_relative 'core_helper'
+
+class MouseNoViewTest < CoreTest
+  def test_positions_are_in_screen_coordinates
+    assert_nil TestHost.view_window
+    object = recorder
+    TestHost.key_down(VK::SHIFT)
+    TestHost.click(400, 300)
+    TestHost.key_up(VK::SHIFT)
+    assert_equal [[:OnLButtonDown, 4, 400, 300], [:OnLButtonUp, 4, 400, 300]], object.calls
+  end
+end
