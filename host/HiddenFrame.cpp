@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/ToolkitBridge.h"
+#include "menu/MenuCommandDispatch.h"
+#include "menu/MenuMirror.h"
 #include "ruby/RubyDispatch.h"
 
 namespace {
@@ -24,10 +26,14 @@ HiddenFrame::HiddenFrame(wxWindow* parent, wxWindowID id, const wxString& title)
       m_handler(nullptr),
       m_timer(nullptr),
       m_timerStarted(-1),
-      m_timers(100)
+      m_timers(100),
+      m_menuMirror(nullptr),
+      m_menuDispatch(nullptr)
 {
     Create(parent, id, title, wxPoint(40, 900), wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame");
     m_timer = new wxTimer(this, kIdTimer);
+    m_menuMirror = new MenuMirror(this);
+    m_menuDispatch = new MenuCommandDispatch(m_menuMirror);
     ToolkitBridge::AttachWindow(this);
 }
 
@@ -36,12 +42,35 @@ HiddenFrame::~HiddenFrame()
     if (m_timer->IsRunning())
         m_timer->Stop();
     delete m_timer;
+    // The mirror bar is attached, so the frame deletes it after the mirror has gone.
+    delete m_menuDispatch;
+    delete m_menuMirror;
     ToolkitBridge::DetachWindow(this);
 }
 
 HWND HiddenFrame::GetHWND() const
 {
     return ToolkitBridge::WindowHandle(this);
+}
+
+int HiddenFrame::LookupMenuId(const wxString& path)
+{
+    return m_menuMirror->LookupMenuId(path);
+}
+
+int HiddenFrame::SendMenuAction(const wxString& path)
+{
+    return m_menuDispatch->SendMenuAction(path);
+}
+
+int HiddenFrame::ProcessPendingMenuActions()
+{
+    return m_menuDispatch->ProcessPendingMenuActions();
+}
+
+wxMenuBar* HiddenFrame::MirrorMenuBar() const
+{
+    return m_menuMirror->m_mirrorMenuBar;
 }
 
 // A close request must neither close nor destroy the frame: only the detach does.

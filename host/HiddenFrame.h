@@ -9,7 +9,10 @@
 
 #include "platform/win32.h"
 
+class MenuCommandDispatch;
+class MenuMirror;
 class RubyClassHandler;
+class wxMenuBar;
 
 // Remaining milliseconds per timer key; a key is the Ruby VALUE of the object that armed it.
 WX_DECLARE_HASH_MAP(unsigned long, int, wxIntegerHash, wxIntegerEqual, ObjectTimerMap);
@@ -28,6 +31,13 @@ public:
     void StartObjectTimer(unsigned long key, int milliseconds);
     // True when a pending timer of the key was removed.
     bool StopObjectTimer(unsigned long key);
+
+    // The host menu mirror and the menu command dispatch. The mirror bar is null until the
+    // first lookup, and the frame's own menu bar between lookups.
+    int LookupMenuId(const wxString& path);
+    int SendMenuAction(const wxString& path);
+    int ProcessPendingMenuActions();
+    wxMenuBar* MirrorMenuBar() const;
 
     // Whether Ruby handled the last relayed key event; the keyboard hook clears it before it
     // sends a key message and reads it afterwards.
@@ -51,6 +61,8 @@ private:
     wxLongLong m_timerStarted;
     wxVector<unsigned long> m_expiredTimers;
     ObjectTimerMap m_timers;
+    MenuMirror* m_menuMirror;
+    MenuCommandDispatch* m_menuDispatch;
 
     wxDECLARE_EVENT_TABLE();
 };

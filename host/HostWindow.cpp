@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/ExtensionState.h"
+#include "host/HiddenFrame.h"
 #include "ruby/RubyDispatch.h"
 
 namespace {
@@ -40,9 +41,12 @@ bool OnHostCommand(WPARAM wParam)
     return RelayMenuCommand(wParam);
 }
 
+// A null menu ends the menu loop: the menu paths waiting for it can run now.
 void OnMenuSelect(HMENU menu)
 {
     g_extensionState.menuOpen = menu;
+    if (!menu && g_extensionState.hiddenFrame)
+        g_extensionState.hiddenFrame->ProcessPendingMenuActions();
 }
 
 // True when the message is taken here and the host's own procedure must not see it.

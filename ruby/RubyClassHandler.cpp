@@ -23,11 +23,11 @@ const RubyMethod kMethods[] = {
     {"TWTimerStop", RUBY_METHOD_FUNC(MethodTWTimerStop), 0},
     {"TWGetVersion", RUBY_METHOD_FUNC(MethodTWGetVersion), 0},
     {"TWRemoveObject", RUBY_METHOD_FUNC(MethodTWRemoveObject), 1},
-    // Here: TWGetMenuID, arity 1 (the menu mirror).
+    {"TWGetMenuID", RUBY_METHOD_FUNC(MethodTWGetMenuID), 1},
     {"TWWinFreeze", RUBY_METHOD_FUNC(MethodTWWinFreeze), 1},
     {"TWSetFocusSketchUp", RUBY_METHOD_FUNC(MethodTWSetFocusSketchUp), 0},
-    // Here: TWSendMenuAction, arity 1 (the menu command dispatch),
-    // then TWCmdKeyConfig, arity 0 (the keyboard configuration flow).
+    {"TWSendMenuAction", RUBY_METHOD_FUNC(MethodTWSendMenuAction), 1},
+    // Here: TWCmdKeyConfig, arity 0 (the keyboard configuration flow).
 };
 
 // The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.

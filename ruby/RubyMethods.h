@@ -16,3 +16,5 @@ VALUE MethodTWTimerStop(VALUE self);
 VALUE MethodTWGetVersion(VALUE self);
 VALUE MethodTWWinFreeze(VALUE self, VALUE flag);
 VALUE MethodTWSetFocusSketchUp(VALUE self);
+VALUE MethodTWGetMenuID(VALUE self, VALUE path);
+VALUE MethodTWSendMenuAction(VALUE self, VALUE path);
