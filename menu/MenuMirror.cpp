@@ -35,6 +35,14 @@ bool IsNumberWord(const wxString& word)
     return true;
 }
 
+// Numbered entries, such as the recent files ("&1 " and a file name), are not mirrored. A text
+// that starts with a digit is left to the number rule instead, so that "10 Items" keeps "Items".
+bool IsNumberedEntry(const wxString& text)
+{
+    return text.length() >= 3 && text[2] == ' ' && (IsDigit(text[1]) || IsSign(text[1])) &&
+           !IsDigit(text[0]);
+}
+
 // Host texts whose tail changes with the document (the undo step's name, the selection's
 // count) are mirrored under their stable head.
 void KeepStableHead(wxString* label)
@@ -69,8 +77,7 @@ bool MenuMirror::NormaliseMenuLabel(const wxString& hostText, wxString* label)
 {
     wxString text = hostText;
     text.Trim(true);
-    // Numbered entries, such as the recent files ("&1 " and a file name), are not mirrored.
-    if (text.length() >= 3 && text[2] == ' ' && (IsDigit(text[1]) || IsSign(text[1])))
+    if (IsNumberedEntry(text))
         return false;
     const wxString firstWord = text.BeforeFirst(' ');
     if (firstWord.empty() || IsNumberWord(firstWord))
