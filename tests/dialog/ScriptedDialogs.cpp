@@ -1,0 +1,46 @@
+#include "tests/dialog/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+void ScriptedDialogs::AnswerMessageBox(int id)
+{
+    m_answers.push_back({false, id, wxString()});
+}
+
+void ScriptedDialogs::AnswerName(const wxString& name)
+{
+    m_answers.push_back({true, wxID_OK, name});
+}
+
+void ScriptedDialogs::CancelName()
+{
+    m_answers.push_back({true, wxID_CANCEL, wxString()});
+}
+
+int ScriptedDialogs::Enter(wxDialog* dialog)
+{
+    ShownDialog shown{false, dialog->GetTitle(), wxString(), wxString()};
+    wxTextEntryDialog* nameDialog = wxDynamicCast(dialog, wxTextEntryDialog);
+    if (nameDialog) {
+        shown.isNameDialog = true;
+        shown.offeredValue = nameDialog->GetValue();
+    } else if (wxMessageDialog* box = wxDynamicCast(dialog, wxMessageDialog)) {
+        shown.caption = box->GetCaption();
+        shown.message = box->GetMessage();
+    }
+    m_shown.push_back(shown);
+
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected dialog \"" << shown.caption << "\": " << shown.message;
+        return wxID_CANCEL;
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    EXPECT_EQ(answer.forNameDialog, shown.isNameDialog) << "dialog \"" << shown.caption << "\"";
+    if (nameDialog && answer.id == wxID_OK)
+        nameDialog->SetValue(answer.name);
+    return answer.id;
+}
