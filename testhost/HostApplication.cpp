@@ -1,0 +1,104 @@
+#include "testhost/HostApplication.h"
+
+#include "platform/standin.h"
+#include "testhost/TestHostModule.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Exit status for a host that could not start (bad option, unreadable menu file).
+const int kStartFailure = 2;
+
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return full.string();
+}
+
+}  // namespace
+
+HostApplication::HostApplication(const HostOptions& options)
+    : m_options(options), m_frame(m_options, &m_menu, &m_log), m_hooks(&m_log), m_input(&m_pump)
+{
+    m_extDir = m_options.m_extDir.empty() ? DefaultExtDir() : Absolute(m_options.m_extDir);
+    if (!m_options.m_pluginDir.empty())
+        m_pluginDir = Absolute(m_options.m_pluginDir);
+}
+
+std::string HostApplication::DefaultExtDir()
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return Absolute((exe.parent_path() / ".." / "ext").string());
+}
+
+int HostApplication::Run()
+{
+    if (!StartHost()) {
+        std::fprintf(stderr, "testhost: %s\n", m_error.c_str());
+        return kStartFailure;
+    }
+    TestHostModule::SetApplication(this);
+    if (!m_ruby.Start()) {
+        std::fprintf(stderr, "testhost: the Ruby interpreter did not start\n");
+        return kStartFailure;
+    }
+    m_ruby.SetLoadPath(m_extDir, m_pluginDir);
+    m_ruby.SetArgv(m_options.m_scriptArgs);
+    if (!m_pluginDir.empty())
+        m_ruby.LoadPlugins(m_pluginDir);
+    int state = 0;
+    if (m_options.m_scripts.empty())
+        RunLoop();
+    else
+        state = m_ruby.RunScripts(m_options.m_scripts);
+    return m_ruby.Finish(state);
+}
+
+// The hooks go in before anything of Ruby runs, so that the extension's come first in the
+// chain; the injected fault is armed after them so that it hits the extension's hook.
+bool HostApplication::StartHost()
+{
+    standin::set_unattended(!m_options.m_interactive);
+    if (!m_pluginDir.empty() && !std::filesystem::is_directory(m_pluginDir)) {
+        m_error = "no plugin folder " + m_pluginDir;
+        return false;
+    }
+    if (!m_options.m_noMenu && !BuildMenu())
+        return false;
+    if (!m_pump.Create() || !m_frame.Create()) {
+        m_error = "the host's windows could not be created";
+        return false;
+    }
+    m_pump.SetAccelerators(m_frame.Main(), m_menu.Accelerators());
+    if (!m_hooks.Install()) {
+        m_error = "the host's own hooks could not be installed";
+        return false;
+    }
+    if (m_options.m_failHook)
+        standin::fail_next_hook(m_options.m_failHook);
+    m_pump.DispatchUntilIdle();
+    return true;
+}
+
+bool HostApplication::BuildMenu()
+{
+    MenuTree tree = MenuTree::Default();
+    if (!m_options.m_menuFile.empty() && !tree.Load(m_options.m_menuFile)) {
+        m_error = tree.m_error;
+        return false;
+    }
+    m_menu.Build(tree);
+    return true;
+}
+
+void HostApplication::RunLoop()
+{
+    if (m_options.m_quitAfter >= 0)
+        m_pump.After(static_cast<DWORD>(std::lround(m_options.m_quitAfter * 1000)), [] { PostQuitMessage(0); });
+    m_pump.Run();
+}

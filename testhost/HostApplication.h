@@ -1,0 +1,47 @@
+// The test host as a whole: its windows, menu, hooks and loop, and the interpreter that loads
+// the plugins and runs the scripts.
+#pragma once
+
+#include "testhost/HostFrame.h"
+#include "testhost/HostHooks.h"
+#include "testhost/HostLog.h"
+#include "testhost/HostMenu.h"
+#include "testhost/HostOptions.h"
+#include "testhost/MessagePump.h"
+#include "testhost/RubyRuntime.h"
+#include "testhost/UserInput.h"
+
+#include <string>
+
+class HostApplication {
+public:
+    explicit HostApplication(const HostOptions& options);
+    // The whole life of the host; returns the process's exit status.
+    int Run();
+
+    const HostOptions& Options() const { return m_options; }
+    HostLog& Log() { return m_log; }
+    HostMenu& Menu() { return m_menu; }
+    HostFrame& Frame() { return m_frame; }
+    MessagePump& Pump() { return m_pump; }
+    UserInput& Input() { return m_input; }
+    const std::string& ExtDir() const { return m_extDir; }
+
+private:
+    bool StartHost();
+    bool BuildMenu();
+    void RunLoop();
+    static std::string DefaultExtDir();
+
+    HostOptions m_options;
+    HostLog m_log;
+    HostMenu m_menu;
+    HostFrame m_frame;
+    HostHooks m_hooks;
+    MessagePump m_pump;
+    UserInput m_input;
+    RubyRuntime m_ruby;
+    std::string m_extDir;
+    std::string m_pluginDir;
+    std::string m_error;
+};

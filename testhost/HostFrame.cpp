@@ -1,0 +1,198 @@
+#include "testhost/HostFrame.h"
+
+#include "platform/standin.h"
+
+namespace {
+
+const char kFrameClass[] = "TestHostFrame";
+const char kToolbarClass[] = "TestHostToolbar";
+const char kSecondClass[] = "TestHostSecondFrame";
+
+bool IsKeyMessage(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+bool IsButtonMessage(UINT message)
+{
+    return message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK;
+}
+
+ATOM Register(const char* name, WNDPROC procedure, UINT style)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.lpszClassName = name;
+    return RegisterClassA(&windowClass);
+}
+
+}  // namespace
+
+HostFrame* HostFrame::s_frame = nullptr;
+
+HostFrame::HostFrame(const HostOptions& options, HostMenu* menu, HostLog* log)
+    : m_options(options), m_menu(menu), m_log(log)
+{
+    s_frame = this;
+}
+
+bool HostFrame::RegisterClasses()
+{
+    return Register(kFrameClass, MainProc, 0) && Register(kToolbarClass, ChildProc, 0) &&
+           Register(m_options.m_viewClass.c_str(), ChildProc, CS_DBLCLKS) &&
+           Register(kSecondClass, DefWindowProcA, 0);
+}
+
+bool HostFrame::Create()
+{
+    if (!RegisterClasses())
+        return false;
+    // Windows made later lie higher in the Z order: the second window goes first to stay below.
+    if (m_options.m_secondHostWindow)
+        CreateSecondWindow();
+    m_main = CreateWindowExA(0, kFrameClass, m_options.m_title.c_str(), WS_OVERLAPPEDWINDOW, kMainX, kMainY,
+                             kMainWidth, kMainHeight, nullptr, m_menu->Bar(), nullptr, nullptr);
+    if (!m_main)
+        return false;
+    CreateChildren();
+    ShowWindow(m_main, SW_SHOW);
+    SetForegroundWindow(m_main);
+    SetFocus(m_main);
+    if (m_options.m_foreignHostWindow)
+        m_foreign = standin::create_foreign_window("Foreign - SketchUp", 1130, 80, 140, 140);
+    return true;
+}
+
+void HostFrame::CreateSecondWindow()
+{
+    m_second = CreateWindowExA(0, kSecondClass, "Second - SketchUp", WS_OVERLAPPEDWINDOW, kMainX + 60,
+                               kMainY + 60, 640, 480, nullptr, nullptr, nullptr, nullptr);
+    CreateWindowExA(0, m_options.m_viewClass.c_str(), "", WS_CHILD | WS_VISIBLE, 0, 0, 640, 400, m_second,
+                    nullptr, nullptr, nullptr);
+    ShowWindow(m_second, SW_SHOW);
+}
+
+void HostFrame::CreateChildren()
+{
+    RECT client = {};
+    GetClientRect(m_main, &client);
+    int width = client.right - client.left, height = client.bottom - client.top;
+    m_toolbar = CreateWindowExA(0, kToolbarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, width, kToolbarHeight,
+                                m_main, nullptr, nullptr, nullptr);
+    if (!m_options.m_noView)
+        m_view = CreateWindowExA(0, m_options.m_viewClass.c_str(), "", WS_CHILD | WS_VISIBLE, 0, kToolbarHeight,
+                                 width, height - kToolbarHeight, m_main, nullptr, nullptr, nullptr);
+}
+
+HWND HostFrame::OtherApplication()
+{
+    if (!m_otherApplication)
+        m_otherApplication = standin::create_foreign_window("Notes - Other Application", 1130, 880, 140, 120);
+    return m_otherApplication;
+}
+
+LRESULT CALLBACK HostFrame::MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HostFrame* frame = s_frame;
+    switch (message) {
+    case WM_SETFOCUS:
+        frame->OnSetFocus();
+        return 0;
+    case WM_COMMAND:
+        return frame->OnCommand(wParam, lParam);
+    case WM_HELP:
+        return frame->OnHelp();
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        frame->OnDestroy();
+        return 0;
+    case WM_SYSCOMMAND:
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+    case WM_UNINITMENUPOPUP:
+    case WM_MENUSELECT:
+    case WM_MENUCHAR:
+        frame->RecordMenuMessage(message, wParam, lParam);
+        break;
+    default:
+        frame->RecordInput(window, message, wParam, lParam);
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK HostFrame::ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    s_frame->RecordInput(window, message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The application's frame hands the focus on to its view, so keys typed into the frame reach
+// the drawing.
+void HostFrame::OnSetFocus()
+{
+    if (m_view)
+        SetFocus(m_view);
+}
+
+LRESULT HostFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    m_log->m_commandMessages.push_back({WM_COMMAND, wParam, lParam});
+    m_log->m_menuMessages.push_back({WM_COMMAND, wParam, lParam});
+    UINT id = LOWORD(wParam);
+    if (lParam == 0 && m_menu->IsCommand(id))
+        RunCommand(id);
+    return 0;
+}
+
+// As the application's framework does, a command whose menu entry is grayed or disabled is
+// not run even when a WM_COMMAND for it arrives; one no longer in the menu still runs.
+void HostFrame::RunCommand(UINT id)
+{
+    UINT state = m_menu->Bar() ? GetMenuState(m_menu->Bar(), id, MF_BYCOMMAND) : static_cast<UINT>(-1);
+    if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)))
+        return;
+    HostMenu::Path path = m_menu->PathOf(id);
+    m_log->m_commandIds.push_back(id);
+    m_log->m_commandPaths.push_back(HostMenu::Joined(path));
+    unsigned flags = m_menu->FlagsOf(id);
+    if ((flags & MenuTree::kUndoable) && !path.empty())
+        m_menu->RecordUndo(path.back());
+    if (flags & MenuTree::kExit)
+        PostMessageA(m_main, WM_CLOSE, 0, 0);
+}
+
+LRESULT HostFrame::OnHelp()
+{
+    ++m_log->m_helpShown;
+    return TRUE;
+}
+
+void HostFrame::OnDestroy()
+{
+    m_main = m_toolbar = m_view = nullptr;
+    PostQuitMessage(0);
+}
+
+void HostFrame::RecordMenuMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_log->m_menuMessages.push_back({message, wParam, lParam});
+}
+
+void HostFrame::RecordInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsKeyMessage(message)) {
+        m_log->m_keys.push_back({message, wParam, lParam});
+    } else if (message == WM_CHAR || message == WM_SYSCHAR) {
+        m_log->m_chars.push_back({message, wParam, lParam});
+        if (message == WM_CHAR && window == m_view)
+            m_log->m_viewText += static_cast<char>(wParam);
+    } else if (IsButtonMessage(message)) {
+        m_log->m_buttons.push_back({message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    }
+}

@@ -1,0 +1,145 @@
+#include "testhost/RubyRuntime.h"
+
+#include "testhost/TestHostModule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+VALUE FullMessage(VALUE exception)
+{
+    return rb_funcall(exception, rb_intern("full_message"), 0);
+}
+
+VALUE RaiseDeferred(VALUE)
+{
+    TestHostModule::RaisePending();
+    return Qnil;
+}
+
+std::vector<std::string> PluginFiles(const std::string& dir)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".rb")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+char g_program[] = "testhost";
+char g_option[] = "-e";
+char g_source[] = "";
+char* g_argv[] = {g_program, g_option, g_source, nullptr};
+int g_argc = 3;
+char** g_argvPointer = g_argv;
+
+}  // namespace
+
+int* RubyRuntime::Argc()
+{
+    return &g_argc;
+}
+
+char*** RubyRuntime::Argv()
+{
+    return &g_argvPointer;
+}
+
+bool RubyRuntime::Start()
+{
+    ruby_init();
+    void* node = ruby_options(g_argc, g_argvPointer);
+    int status = 0;
+    if (!ruby_executable_node(node, &status))
+        return false;
+    if (ruby_exec_node(node) != 0)
+        return false;
+    TestHostModule::Define();
+    return true;
+}
+
+void RubyRuntime::SetLoadPath(const std::string& extDir, const std::string& pluginDir)
+{
+    VALUE loadPath = rb_gv_get("$LOAD_PATH");
+    // The application puts its plugin folder on the load path, as it does with its Plugins.
+    if (!pluginDir.empty())
+        rb_ary_unshift(loadPath, rb_utf8_str_new_cstr(pluginDir.c_str()));
+    rb_ary_unshift(loadPath, rb_utf8_str_new_cstr(extDir.c_str()));
+}
+
+void RubyRuntime::SetArgv(const std::vector<std::string>& args)
+{
+    VALUE argv = rb_get_argv();
+    rb_ary_clear(argv);
+    for (const std::string& arg : args)
+        rb_ary_push(argv, rb_utf8_str_new_cstr(arg.c_str()));
+}
+
+std::string RubyRuntime::Describe(VALUE exception)
+{
+    int state = 0;
+    VALUE text = rb_protect(FullMessage, exception, &state);
+    if (state != 0 || !RB_TYPE_P(text, T_STRING)) {
+        rb_set_errinfo(Qnil);
+        return "(an exception whose message cannot be read)";
+    }
+    return std::string(RSTRING_PTR(text), RSTRING_LEN(text));
+}
+
+void RubyRuntime::ReportAndClear(const std::string& context)
+{
+    VALUE exception = rb_errinfo();
+    rb_set_errinfo(Qnil);
+    std::string message = Describe(exception);
+    std::fprintf(stderr, "testhost: %s raised:\n%s\n", context.c_str(), message.c_str());
+    std::fflush(stderr);
+}
+
+void RubyRuntime::LoadPlugins(const std::string& dir)
+{
+    for (const std::string& file : PluginFiles(dir)) {
+        int state = 0;
+        rb_load_protect(rb_utf8_str_new_cstr(file.c_str()), 0, &state);
+        if (state != 0)
+            ReportAndClear("plugin " + file);
+    }
+}
+
+int RubyRuntime::RunScripts(const std::vector<std::string>& scripts)
+{
+    TestHostModule::SetDeferErrors(true);
+    int state = 0;
+    for (size_t i = 0; i < scripts.size() && state == 0; ++i)
+        state = RunScript(scripts[i]);
+    return state;
+}
+
+// A block of TestHost.after that failed after the script's last TestHost call fails the script
+// here, as if the script itself had raised it.
+int RubyRuntime::RunScript(const std::string& script)
+{
+    std::error_code error;
+    std::string path = std::filesystem::absolute(script, error).string();
+    ruby_script(script.c_str());
+    int state = 0;
+    rb_load_protect(rb_utf8_str_new_cstr(path.c_str()), 0, &state);
+    if (state == 0)
+        rb_protect(RaiseDeferred, Qnil, &state);
+    return state;
+}
+
+int RubyRuntime::Finish(int state)
+{
+    int status = ruby_cleanup(state);
+    std::string unreported = TestHostModule::TakeUnraisedError();
+    if (!unreported.empty()) {
+        std::fprintf(stderr, "testhost: a TestHost.after block raised:\n%s\n", unreported.c_str());
+        status = status != 0 ? status : 1;
+    }
+    return status;
+}

@@ -1,0 +1,123 @@
+# Starts hosts of their own, with the start-up variants and with scripts and plugins whose
+# outcome must show in the exit status.
+require_relative 'helper'
+require 'json'
+require 'open3'
+
+class StartupTest < Minitest::Test
+  HOST = File.readlink('/proc/self/exe')
+  FIXTURES = File.join(__dir__, 'fixtures')
+  EXAMPLES = File.expand_path('../../examples/plugins', __dir__)
+  DEFAULT_BAR = %w[&File &Edit &View &Camera &Draw &Tools &Window &Plugins &Help].freeze
+
+  def fixture(name)
+    File.join(FIXTURES, name)
+  end
+
+  def run_host(*args)
+    out, err, status = Open3.capture3(HOST, *args)
+    [out, err, status.exitstatus]
+  end
+
+  def probe(*options)
+    out, err, status = run_host(*options, fixture('probe.rb'))
+    assert_equal 0, status, err
+    JSON.parse(out.lines.last)
+  end
+
+  VARIANTS = [
+    [[], { 'windows' => [['Untitled - SketchUp', 'host']], 'view_class' => 'AfxFrameOrView90su' }],
+    [['--title', 'Untitled - Other'], { 'windows' => [['Untitled - Other', 'host']] }],
+    [['--no-view'], { 'view_class' => nil, 'double_click' => false }],
+    [['--view-class', 'AfxFrameOrView90suLonger'], { 'view_class' => 'AfxFrameOrView90suLonger', 'double_click' => true }],
+    [['--no-menu'], { 'menu' => nil }],
+    [['--second-host-window'], { 'windows' => [['Untitled - SketchUp', 'host'], ['Second - SketchUp', 'host']] }],
+    [['--foreign-host-window'], { 'windows' => [['Foreign - SketchUp', 'other'], ['Untitled - SketchUp', 'host']] }],
+    [['--fail-hook', 'keyboard'], { 'hooks_install' => [false, true], 'own_hooks' => [true, true] }],
+    [['--fail-hook', 'mouse'], { 'hooks_install' => [true, false], 'own_hooks' => [true, true] }],
+  ].freeze
+
+  def test_the_start_up_variants_start_as_described
+    VARIANTS.each do |options, expected|
+      facts = probe(*options)
+      expected.each { |key, value| assert_equal value, facts[key], "#{options.inspect}: #{key}" }
+    end
+  end
+
+  def test_the_default_host_has_the_applications_menu_bar_its_hooks_and_a_double_clicking_view
+    facts = probe
+    assert_equal DEFAULT_BAR, facts['menu'].map(&:first)
+    assert_equal [true, true], facts['hooks_install']
+    assert_equal [true, true], facts['own_hooks']
+    assert_equal true, facts['double_click']
+    assert_empty facts['ctrl_k']
+  end
+
+  def test_a_menu_file_gives_the_tree_its_states_and_its_shortcuts
+    facts = probe('--menu', fixture('menu.txt'))
+    more = [['&Sphere', ['grayed']], ['Cone', %w[disabled checked]], ['C:\\temp\\Solid', []]]
+    assert_equal [['&Shapes', [["&Cube\tCtrl+K", ['checked']], '-', ['&More', more]]], ['Extras', []]],
+                 facts['menu']
+    assert_equal ['Shapes/Cube'], facts['ctrl_k']
+  end
+
+  def test_argv_holds_only_what_follows_the_double_dash
+    facts = probe('--no-view', '--', '-n', 'test_x')
+    assert_equal ['-n', 'test_x'], facts['argv']
+  end
+
+  # [scripts, exit status, what the output shows, what it must not show]
+  STATUSES = [
+    [%w[passing_autorun.rb], 0, /1 runs, 1 assertions, 0 failures/],
+    [%w[failing_autorun.rb], 1, /1 failures/],
+    [%w[passing_explicit_run.rb], 0, /0 failures/],
+    [%w[failing_explicit_run.rb], 1, /1 failures.*tests failed/m],
+    [%w[raising_script.rb], 1, /raised on purpose \(RuntimeError\)/],
+    [%w[exiting_script.rb], 3, //],
+    [%w[marker.rb passing_autorun.rb], 0, /marker ran.*0 failures/m],
+    [%w[raising_script.rb marker.rb], 1, /raised on purpose/, /marker ran/],
+  ].freeze
+
+  def test_the_exit_status_is_that_of_the_scripts
+    STATUSES.each do |scripts, status, shown, hidden|
+      out, err, exit_status = run_host(*scripts.map { |name| fixture(name) })
+      assert_equal status, exit_status, "#{scripts.inspect}\n#{out}#{err}"
+      assert_match shown, out + err, scripts.inspect
+      refute_match hidden, out + err, scripts.inspect if hidden
+    end
+  end
+
+  def test_plugins_load_in_name_order_and_one_that_raises_does_not_stop_the_host
+    out, err, status = run_host('--plugins', fixture('plugins'), fixture('marker.rb'))
+    assert_equal 0, status, err
+    assert_match(%r{plugin .*/a_raises\.rb raised:.*plugin failed on purpose}m, err)
+    assert_equal ['b_prints loaded after a_raises', 'marker ran with ARGV []'], out.lines.map(&:chomp)
+  end
+
+  def test_without_scripts_the_host_runs_until_quit_and_then_runs_at_exit
+    out, err, status = run_host('--plugins', fixture('quitting_plugin'))
+    assert_equal [0, "at_exit ran\n"], [status, out], err
+  end
+
+  def test_the_main_job_runs_the_example_plugins_and_exits_by_itself
+    out, err, status = run_host('--plugins', EXAMPLES, '--quit-after', '1')
+    assert_equal 0, status, err
+    assert_match(/Untitled - SketchUp/, out)
+    assert_match(/&Edit/, out)
+  end
+
+  def test_a_host_that_cannot_start_says_why
+    [
+      [['--bogus'], /unknown option --bogus/],
+      [['--fail-hook', 'joystick'], /keyboard or mouse/],
+      [['--quit-after', 'soon'], /number of seconds/],
+      [['--menu', fixture('bad_menu.txt')], /bad_menu\.txt:3: indent by two spaces/],
+      [['--menu', fixture('missing.txt')], /missing\.txt: cannot be read/],
+      [['--plugins', fixture('missing')], /no plugin folder/],
+    ].each do |options, message|
+      _, err, status = run_host(*options, fixture('marker.rb'))
+      assert_equal 2, status, options.inspect
+      assert_match message, err
+    end
+  end
+end
