@@ -81,4 +81,16 @@ void fail_next_hook(int idHook);
 // Destroys every window, menu, hook and timer and clears queues, key state and journal.
 void reset();
 
+// ---- additions for tests and the test host --------------------------------------------
+// The redraw flag that WM_SETREDRAW sets (true for a new window; false for an invalid handle).
+bool redraw_enabled(HWND window);
+// Number of installed hooks of that kind (WH_KEYBOARD, WH_MOUSE).
+int hook_count(int idHook);
+// Number of MessageBeep calls, the stand-in's own beeps (menu loop) included, since reset().
+int beep_count();
+// Thread id of the windows made by create_foreign_window.
+DWORD foreign_thread_id();
+// Milliseconds since the stand-in started: the clock of the journal and of MSG.time.
+DWORD now_ms();
+
 }  // namespace standin

@@ -470,6 +470,62 @@ typedef struct tagHELPINFO {
 #define ERROR_HOOK_TYPE_NOT_ALLOWED 1458
 #define ERROR_MENU_ITEM_NOT_FOUND 1456
 
+
+// ---- additions of the stand-in's header (same names and values as Win32) ----
+#define WM_NCCREATE 0x0081
+#define WM_KEYFIRST 0x0100
+#define WM_KEYLAST 0x0109
+#define WM_MOUSEFIRST 0x0200
+#define WM_MOUSELAST 0x020E
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+#define SC_CLOSE 0xF060
+#define HTCLIENT 1
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+#define VK_OEM_102 0xE2
+#define VK_PACKET 0xE7
+#define MAPVK_VK_TO_VSC_EX 4
+#define KF_EXTENDED 0x0100
+#define KF_ALTDOWN 0x2000
+#define KF_REPEAT 0x4000
+#define KF_UP 0x8000
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOWNA 8
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+#define USER_TIMER_MINIMUM 0x0000000A
+#define MF_BITMAP 0x00000004L
+#define MF_SYSMENU 0x00002000L
+#define MF_DEFAULT 0x00001000L
+#define MFT_MENUBARBREAK MF_MENUBARBREAK
+#define MFT_MENUBREAK MF_MENUBREAK
+#define MFT_OWNERDRAW MF_OWNERDRAW
+#define MFS_UNCHECKED MF_UNCHECKED
+#define MFS_UNHILITE 0x00000000L
+#define MFS_DEFAULT MF_DEFAULT
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_RETRYCANCEL 0x00000005L
+#define MB_TYPEMASK 0x0000000FL
+#define MB_DEFMASK 0x00000F00L
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_INVALID_ACCEL_HANDLE 1403
+#define ERROR_CANNOT_FIND_WND_CLASS 1407
+#define ERROR_WINDOW_OF_OTHER_THREAD 1408
+#define ERROR_CLASS_ALREADY_EXISTS 1410
+#define ERROR_CLASS_DOES_NOT_EXIST 1411
+#define ERROR_INVALID_INDEX 1413
+#define ERROR_INVALID_HOOK_FILTER 1426
+#define ERROR_INVALID_FILTER_PROC 1427
+#define ERROR_INVALID_THREAD_ID 1444
+
 // ---- kernel32 --------------------------------------------------------------
 
 DWORD WINAPI GetCurrentProcessId(void);
@@ -588,6 +644,15 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg);
 // ---- dialogs ---------------------------------------------------------------
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+
+// ---- additions of the stand-in's header (Win32 functions beyond the first list) ----
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+HWND WINAPI SetActiveWindow(HWND window);
+BOOL WINAPI BringWindowToTop(HWND window);
+int WINAPI GetSystemMetrics(int index);
+BOOL WINAPI WaitMessage(void);
 
 #ifdef __cplusplus
 }

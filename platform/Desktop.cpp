@@ -1,0 +1,141 @@
+#include "platform/Desktop.h"
+
+#include <chrono>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace standin {
+namespace detail {
+
+namespace {
+const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
+thread_local DWORD t_lastError = 0;
+}  // namespace
+
+uint64_t nowMs()
+{
+    return (uint64_t)std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - g_start)
+        .count();
+}
+
+void fail(DWORD error) { t_lastError = error; }
+DWORD lastError() { return t_lastError; }
+
+Desktop& Desktop::get()
+{
+    static Desktop* desktop = new Desktop();  // never destroyed: windows may be used at exit
+    return *desktop;
+}
+
+Desktop::Desktop()
+{
+    processId = (DWORD)getpid();
+    threadId = (DWORD)syscall(SYS_gettid);
+    foreignProcessId = processId ^ 0x40000000u;
+    foreignThreadId = threadId ^ 0x40000000u;
+    auto w = std::make_unique<Window>();
+    w->handle = (HWND)newHandle();
+    w->className = "#32769";
+    w->desktop = true;
+    w->style = WS_VISIBLE;
+    w->width = kScreenWidth;
+    w->height = kScreenHeight;
+    w->processId = processId;
+    w->threadId = threadId;
+    desktopWindow = w->handle;
+    windows[(uintptr_t)w->handle] = std::move(w);
+}
+
+uintptr_t Desktop::newHandle()
+{
+    m_nextHandle += 4;
+    return m_nextHandle;
+}
+
+Window* Desktop::window(HWND handle) const
+{
+    auto it = windows.find((uintptr_t)handle);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+Window* Desktop::windowOrFail(HWND handle)
+{
+    Window* w = window(handle);
+    if (!w) fail(ERROR_INVALID_WINDOW_HANDLE);
+    return w;
+}
+
+Menu* Desktop::menu(HMENU handle) const
+{
+    auto it = menus.find((uintptr_t)handle);
+    return it == menus.end() ? nullptr : it->second.get();
+}
+
+Menu* Desktop::menuOrFail(HMENU handle)
+{
+    Menu* m = menu(handle);
+    if (!m) fail(ERROR_INVALID_MENU_HANDLE);
+    return m;
+}
+
+void Desktop::reset()
+{
+    std::unique_ptr<Window> desk = std::move(windows[(uintptr_t)desktopWindow]);
+    windows.clear();
+    windows[(uintptr_t)desktopWindow] = std::move(desk);
+    classes.clear();
+    zOrder.clear();
+    focus = active = foreground = nullptr;
+    f10Down = false;
+    menus.clear();
+    accelerators.clear();
+    hooks.clear();
+    queue.clear();
+    input.clear();
+    menuLoop.abandon();
+    cursor = POINT{0, 0};
+    waitHook = nullptr;
+    for (int& f : failNextHook) f = 0;
+    help = PendingHelp{};
+    journal.clear();
+    unattended = true;
+    realSleep = true;
+    sleepObserver = nullptr;
+    beeps = 0;
+    attachedThreads.clear();
+    wake.lower();
+    t_lastError = 0;
+}
+
+}  // namespace detail
+
+void reset() { detail::Desktop::get().reset(); }
+DWORD now_ms() { return (DWORD)detail::nowMs(); }
+DWORD foreign_process_id() { return detail::Desktop::get().foreignProcessId; }
+DWORD foreign_thread_id() { return detail::Desktop::get().foreignThreadId; }
+
+}  // namespace standin
+
+using standin::detail::Desktop;
+
+extern "C" {
+
+DWORD WINAPI GetCurrentProcessId(void) { return Desktop::get().processId; }
+DWORD WINAPI GetCurrentThreadId(void) { return Desktop::get().threadId; }
+DWORD WINAPI GetLastError(void) { return standin::detail::lastError(); }
+void WINAPI SetLastError(DWORD error) { standin::detail::fail(error); }
+DWORD WINAPI GetTickCount(void) { return (DWORD)standin::detail::nowMs(); }
+
+int WINAPI GetSystemMetrics(int index)
+{
+    switch (index) {
+    case SM_CXSCREEN: return standin::detail::kScreenWidth;
+    case SM_CYSCREEN: return standin::detail::kScreenHeight;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    default: return 0;
+    }
+}
+
+}  // extern "C"
