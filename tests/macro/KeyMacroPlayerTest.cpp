@@ -264,6 +264,11 @@ const MacroCase kMacroCases[] = {
     {"CodedCharacterEndsPrefixInText", "", "+{a\xc3\xa9" "b}", "[+A] <065513> [B]"},
 };
 
+void PrintTo(const MacroCase& c, std::ostream* os)
+{
+    *os << '\'' << c.macro << '\'';
+}
+
 class MacroTable : public PlayerTest, public ::testing::WithParamInterface<MacroCase> {};
 
 TEST_P(MacroTable, SendsExpectedInput)
@@ -293,6 +298,11 @@ const ToggleCase kToggleCases[] = {
     {"EndOffWhenOn", VK_END, "{END OFF}", "END+ w1 END- w5"},
     {"NumLockOffWhenOn", VK_NUMLOCK, "{NUMLOCK OFF}", "vk144+ w1 vk144- w5"},
 };
+
+void PrintTo(const ToggleCase& c, std::ostream* os)
+{
+    *os << '\'' << c.macro << '\'';
+}
 
 class ToggleTable : public PlayerTest, public ::testing::WithParamInterface<ToggleCase> {};
 

@@ -1,0 +1,127 @@
+# Key macros typed into the host through SendKeyMacro, and key names from GetKeyInfo.
+require 'minitest/autorun'
+require 'TapWire'
+
+class KeyDownRecorder < TapWire
+  attr_reader :downs
+
+  def initialize
+    super
+    @downs = []
+  end
+
+  # [virtual key, modifier flags] of each press; the host still gets the key.
+  def OnKeyDown(vk, _repeat, flags)
+    @downs << [vk, flags]
+    false
+  end
+end
+
+class KeyMacroTest < Minitest::Test
+  include TestHost # for the Win32 constants
+
+  def setup
+    TestHost.activate_host
+    TestHost.pump
+    @objects = []
+    @tapwire = track(TapWire.new)
+    TestHost.clear_log
+    TestHost.clear_journal
+  end
+
+  def teardown
+    TestHost.press(VK_ESCAPE) while TestHost.menu_open?
+    @objects.each { |object| object.TWRemoveObject(object) }
+    TestHost.pump
+  end
+
+  def track(object)
+    @objects << object
+    object
+  end
+
+  # Plays the macro, then lets the host's loop deliver what it injected.
+  def play(macro)
+    result = @tapwire.SendKeyMacro(macro)
+    TestHost.pump
+    result
+  end
+
+  def test_typed_text_reaches_the_view_only_once_the_loop_runs
+    assert_equal 0, @tapwire.SendKeyMacro('abc')
+    assert_equal '', TestHost.text_typed
+    TestHost.pump
+    assert_equal 'abc', TestHost.text_typed
+  end
+
+  def test_shifted_characters_keywords_and_literal_prefixes
+    play('Ab{!}{+}{SPACE}~')
+    assert_equal 'Ab!+ ~', TestHost.text_typed
+  end
+
+  def test_the_extensions_own_hook_sees_the_synthetic_keys
+    recorder = track(KeyDownRecorder.new)
+    @tapwire.SendKeyMacro('aB')
+    assert_empty recorder.downs
+    TestHost.pump
+    assert_equal [VK_A, VK_SHIFT, VK_B], recorder.downs.map(&:first)
+    assert_equal [[VK_A, 0], [VK_B, 4]], recorder.downs.reject { |vk, _| vk == VK_SHIFT }
+  end
+
+  def test_alt_e_opens_the_hosts_edit_menu
+    play('!e')
+    assert TestHost.menu_open?
+    popups = TestHost.menu_messages.select { |message, _, _| message == WM_INITMENUPOPUP }
+    assert_equal [TestHost.menu_handle('Edit')], popups.map { |_, popup, _| popup }
+    assert_empty TestHost.commands_run
+  end
+
+  def test_characters_entered_by_code_arrive_in_the_hosts_code_page
+    play('{ASC 0233}')
+    assert_equal 'é', TestHost.text_typed
+    TestHost.clear_log
+    play('é€')
+    assert_equal 'é€', TestHost.text_typed
+  end
+
+  def test_held_ctrl_carries_over_to_the_next_macro
+    play('{CTRLDOWN}')
+    play('c')
+    assert_equal [TestHost.command_id('Edit/Copy')], TestHost.commands_run
+    assert_equal '', TestHost.text_typed
+    play('{CTRLUP}c')
+    assert_equal 'c', TestHost.text_typed
+    refute TestHost.key_state(VK_CONTROL).first
+  end
+
+  def test_caps_lock_is_off_while_the_macro_types
+    TestHost.caps_lock = true
+    play('ab')
+    assert_equal 'ab', TestHost.text_typed
+  end
+
+  def test_a_non_string_macro_raises_before_anything_is_sent
+    assert_raises(TypeError) { @tapwire.SendKeyMacro(65) }
+    assert_empty TestHost.synthetic_input
+  end
+
+  def test_key_info_for_a_letter_is_its_key_name_and_character
+    assert_equal %w[VK_A A], @tapwire.GetKeyInfo(0x41, 0)
+  end
+
+  def test_key_info_for_keys_with_keywords
+    assert_equal ['VK_NUM ENTER', '{ENTER}'], @tapwire.GetKeyInfo(13, 0)
+    assert_equal ['VK_F5', '{F5}'], @tapwire.GetKeyInfo(VK_F5, 0)
+    assert_equal '{MENU}', @tapwire.GetKeyInfo(VK_MENU, 0).last
+    assert_equal '{CTRLDOWN}', @tapwire.GetKeyInfo(1, 0).last
+  end
+
+  def test_key_info_for_a_code_without_name_or_keyword
+    assert_equal %w[UNKNOWN {UNKNOWN}], @tapwire.GetKeyInfo(0xE8, 0)
+  end
+
+  def test_key_info_converts_the_ignored_argument_too
+    assert_raises(TypeError) { @tapwire.GetKeyInfo(65, 'x') }
+    assert_raises(TypeError) { @tapwire.GetKeyInfo('A', 0) }
+  end
+end
