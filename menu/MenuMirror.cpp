@@ -151,6 +151,12 @@ wxMenuItem* MenuMirror::FindItemById(wxMenu* menu, int id, wxMenu** parentOut)
     return nullptr;
 }
 
+wxString MenuMirror::ItemText(const wxMenuItem* item) const
+{
+    const auto text = m_itemTexts.find(item);
+    return text == m_itemTexts.end() ? wxString() : text->second;
+}
+
 int MenuMirror::RefreshMenuMirror()
 {
     // The bar is edited while detached from the frame.

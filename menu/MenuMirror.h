@@ -33,6 +33,10 @@ public:
     static int FindItemIdByLabel(wxMenu* menu, const wxString& label);
     static wxMenuItem* FindItemById(wxMenu* menu, int id, wxMenu** parentOut);
 
+    // The item's text as the host wrote it, accelerator text included; empty for an item that
+    // is not the mirror's.
+    wxString ItemText(const wxMenuItem* item) const;
+
     // Null until the first refresh.
     wxMenuBar* m_mirrorMenuBar;
     // Mirror item identifier to host command identifier, for command items only.
