@@ -1,0 +1,70 @@
+#include "bindings/UserCommandFile.h"
+
+#include "bindings/SuConfigFile.h"
+#include "bindings/UserCommandFormat.h"
+#include "bindings/wxKeyProfile.h"
+#include "bindings/wxKeyProfileArray.h"
+
+namespace {
+
+void AddLines(SuConfigFile& file, const char* const lines[], int count)
+{
+    for (int n = 0; n < count; ++n)
+        file.AddLine(lines[n]);
+}
+
+// The active copies of the registrations, in block order. Only lines that begin like a
+// registration are taken: a menu path or key text that merely contains the marker must not
+// turn into a statement.
+void AddActiveRegistrations(SuConfigFile& file)
+{
+    const size_t count = file.GetLineCount();
+    for (size_t n = 0; n < count; ++n) {
+        if (UserCommandFormat::IsCommentedRegistration(file.GetLine(n)))
+            file.AddLine(UserCommandFormat::ActiveRegistration(file.GetLine(n)));
+    }
+}
+
+bool StartsAsUserCommandFile(const SuConfigFile& file)
+{
+    for (size_t n = 0; n < file.GetLineCount(); ++n) {
+        const wxString& line = file.GetLine(n);
+        if (line.Contains(UserCommandFormat::kClassKeyword))
+            return line.StartsWith(UserCommandFormat::kClassLine);
+    }
+    return false;
+}
+
+} // namespace
+
+bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& path)
+{
+    SuConfigFile file(path);
+    if (!file.IsOpened())
+        return false;
+    file.Clear();
+    AddLines(file, UserCommandFormat::kLeadLines, UserCommandFormat::kLeadLineCount);
+    bool written = true;
+    for (int n = 0; n < profiles.GetCount(); ++n)
+        written = profiles.Item(n)->WriteUserCommands(file) && written;
+    AddLines(file, UserCommandFormat::kInitializeLines, UserCommandFormat::kInitializeLineCount);
+    AddActiveRegistrations(file);
+    AddLines(file, UserCommandFormat::kClosingLines, UserCommandFormat::kClosingLineCount);
+    written = file.Write(wxTextFileType_Dos, wxConvUTF8) && written;
+    return file.Close() && written;
+}
+
+bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path)
+{
+    wxKeyProfile read;
+    SuConfigFile file(path);
+    bool found = false;
+    if (file.IsOpened() && StartsAsUserCommandFile(file) && read.ReadUserCommands(file)) {
+        wxKeyProfile* profile = new wxKeyProfile;
+        profile->CopyFrom(read);
+        profiles.Add(profile);
+        found = true;
+    }
+    file.Close();
+    return found;
+}

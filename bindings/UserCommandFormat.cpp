@@ -1,0 +1,164 @@
+#include "bindings/UserCommandFormat.h"
+
+const char* const UserCommandFormat::kLeadLines[] = {
+    "# This file is produced and overwritten by the TapWire user command dialog.",
+    "# Any manual additions or changes will be lost, and may crash TapWire.",
+    " ",
+    "class UserKbCommandDefinitions",
+    " ",
+};
+const int UserCommandFormat::kLeadLineCount = sizeof(kLeadLines) / sizeof(kLeadLines[0]);
+
+const char* const UserCommandFormat::kInitializeLines[] = {
+    "    def initialize(kbJockeyObj)",
+    "        @kbJockey = kbJockeyObj",
+    "        RegisterAllUserCommands();",
+    "    end # initialization",
+    " ",
+    "    def RegisterAllUserCommands()",
+};
+const int UserCommandFormat::kInitializeLineCount =
+    sizeof(kInitializeLines) / sizeof(kInitializeLines[0]);
+
+const char* const UserCommandFormat::kClosingLines[] = {
+    "    end # RegisterAllUserCommands",
+    " ",
+    "end # class UserKbCommandDefinitions",
+};
+const int UserCommandFormat::kClosingLineCount = sizeof(kClosingLines) / sizeof(kClosingLines[0]);
+
+const char UserCommandFormat::kEndLine[] = "    end";
+const char UserCommandFormat::kBlankLine[] = " ";
+
+const char UserCommandFormat::kClassKeyword[] = "class";
+const char UserCommandFormat::kClassLine[] = "class UserKbCommandDefinitions";
+const char UserCommandFormat::kDefinitionMarker[] = "def ";
+// With the parenthesis, so that a method named after a menu called "initialize..." does not
+// end the method blocks.
+const char UserCommandFormat::kInitializeMarker[] = "def initialize(";
+const char UserCommandFormat::kActionMarker[] = "TWSendMenuAction";
+const char UserCommandFormat::kRegistrationMarker[] = "#@kbJockey.RegisterCommand";
+
+namespace {
+
+const char kCommentedRegistrationStart[] = "        #@kbJockey.RegisterCommand(\"";
+
+bool IsAsciiLetterOrDigit(wxUniChar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A line break would end the line, for Ruby and for the reader alike; the other control
+// characters are escaped too, so that the file holds printable text only.
+bool IsControl(wxUniChar c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+int HexValue(wxUniChar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The character a "\xHH" escape at position n stands for, or -1 when there is none.
+int HexEscapeAt(const wxString& line, size_t n)
+{
+    if (n + 3 >= line.length() || line[n + 1] != 'x')
+        return -1;
+    const int high = HexValue(line[n + 2]);
+    const int low = HexValue(line[n + 3]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+} // namespace
+
+wxString UserCommandFormat::MethodName(const wxString& description)
+{
+    wxString name;
+    for (wxUniChar c : description)
+        name += IsAsciiLetterOrDigit(c) || c == '_' ? c : wxUniChar('_');
+    // Ruby method names cannot begin with a digit, and "def" needs a name.
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        name.Prepend("_");
+    return name;
+}
+
+wxString UserCommandFormat::Escape(const wxString& text)
+{
+    wxString escaped;
+    for (wxUniChar c : text) {
+        if (c == '\\' || c == '"' || c == '#')
+            escaped << '\\' << c;
+        else if (IsControl(c))
+            escaped << wxString::Format("\\x%02X", static_cast<unsigned>(c.GetValue()));
+        else
+            escaped << c;
+    }
+    return escaped;
+}
+
+wxString UserCommandFormat::QuotedText(const wxString& line)
+{
+    const size_t start = line.find('"');
+    if (start == wxString::npos)
+        return wxString();
+    wxString text;
+    for (size_t n = start + 1; n < line.length(); ++n) {
+        const wxUniChar c = line[n];
+        if (c == '"')
+            break;
+        if (c == '\\' && n + 1 < line.length()) {
+            const wxUniChar next = line[n + 1];
+            if (next == '\\' || next == '"' || next == '#') {
+                text << next;
+                ++n;
+                continue;
+            }
+            const int hex = HexEscapeAt(line, n);
+            if (hex >= 0) {
+                text << wxUniChar(hex);
+                n += 3;
+                continue;
+            }
+        }
+        text << c;
+    }
+    return text;
+}
+
+wxString UserCommandFormat::DefinitionLine(const wxString& methodName)
+{
+    return wxString::Format("    def %s", methodName);
+}
+
+wxString UserCommandFormat::ActionLine(const wxString& menuPath)
+{
+    return wxString::Format("        @kbJockey.TWSendMenuAction(\"%s\");", Escape(menuPath));
+}
+
+wxString UserCommandFormat::CommentedRegistration(const wxString& keyText,
+                                                  const wxString& methodName)
+{
+    return wxString::Format("        #@kbJockey.RegisterCommand(\"%s\", self, :%s);",
+                            Escape(keyText), methodName);
+}
+
+bool UserCommandFormat::IsCommentedRegistration(const wxString& line)
+{
+    return line.StartsWith(kCommentedRegistrationStart);
+}
+
+wxString UserCommandFormat::ActiveRegistration(const wxString& commentedLine)
+{
+    wxString active = commentedLine;
+    const size_t hash = active.find('#');
+    if (hash != wxString::npos)
+        active.erase(hash, 1);
+    return active;
+}

@@ -1,0 +1,38 @@
+// The lines of the user command file. The file is Ruby source that the user's script loads and
+// runs, so every text placed in it is escaped to stay inside its quotes and on its line, and
+// every method name is one Ruby accepts.
+#pragma once
+
+#include <wx/string.h>
+
+class UserCommandFormat {
+public:
+    static const char* const kLeadLines[];       // the comment header and the class line
+    static const int kLeadLineCount;
+    static const char* const kInitializeLines[]; // from initialize to "def RegisterAllUserCommands()"
+    static const int kInitializeLineCount;
+    static const char* const kClosingLines[];
+    static const int kClosingLineCount;
+
+    static const char kEndLine[];
+    static const char kBlankLine[];
+
+    // What the reader searches for.
+    static const char kClassKeyword[];
+    static const char kClassLine[];
+    static const char kDefinitionMarker[];
+    static const char kInitializeMarker[];
+    static const char kActionMarker[];
+    static const char kRegistrationMarker[];
+
+    static wxString MethodName(const wxString& description);
+    static wxString Escape(const wxString& text);
+    // The text between the line's first double quote and the next unescaped one, unescaped.
+    static wxString QuotedText(const wxString& line);
+
+    static wxString DefinitionLine(const wxString& methodName);
+    static wxString ActionLine(const wxString& menuPath);
+    static wxString CommentedRegistration(const wxString& keyText, const wxString& methodName);
+    static bool IsCommentedRegistration(const wxString& line);
+    static wxString ActiveRegistration(const wxString& commentedLine);
+};

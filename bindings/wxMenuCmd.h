@@ -1,0 +1,28 @@
+// A command standing for one item of the menu mirror; its description is the item's menu path.
+#pragma once
+
+#include "bindings/wxCmd.h"
+
+class wxMenuBar;
+class wxMenuItem;
+
+class wxMenuCmd : public wxCmd {
+public:
+    explicit wxMenuCmd(wxMenuItem* item, const wxString& name = wxString(),
+                       const wxString& description = wxString());
+
+    void CopyFrom(const wxCmd& other) override;
+    wxCmd* Duplicate() const override;
+
+    wxMenuItem* GetMenuItem() const { return m_menuItem; }
+
+    // The creation function of kMenuCmdType.
+    static wxCmd* CreateNew(const wxString& menuPath, int id);
+    static int FindIdByMenuPath(const wxString& menuPath);
+
+    // The menu bar in which commands are looked up by id and path; not owned, may be null.
+    static wxMenuBar* s_commandMenuBar;
+
+protected:
+    wxMenuItem* m_menuItem;   // not owned
+};
