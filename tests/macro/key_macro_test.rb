@@ -20,6 +20,10 @@ end
 class KeyMacroTest < Minitest::Test
   include TestHost # for the Win32 constants
 
+  # Letter keys are their upper-case character codes.
+  VK_A = 'A'.ord
+  VK_B = 'B'.ord
+
   def setup
     TestHost.activate_host
     TestHost.pump
