@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bindings/KeyConfigurationFlow.h"
+#include "host/ExtensionState.h"
 #include "host/ToolkitBridge.h"
 #include "menu/MenuCommandDispatch.h"
 #include "menu/MenuMirror.h"
@@ -28,7 +30,8 @@ HiddenFrame::HiddenFrame(wxWindow* parent, wxWindowID id, const wxString& title)
       m_timerStarted(-1),
       m_timers(100),
       m_menuMirror(nullptr),
-      m_menuDispatch(nullptr)
+      m_menuDispatch(nullptr),
+      m_keyConfiguration(new KeyConfigurationFlow)
 {
     Create(parent, id, title, wxPoint(40, 900), wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame");
     m_timer = new wxTimer(this, kIdTimer);
@@ -45,6 +48,7 @@ HiddenFrame::~HiddenFrame()
     // The mirror bar is attached, so the frame deletes it after the mirror has gone.
     delete m_menuDispatch;
     delete m_menuMirror;
+    delete m_keyConfiguration;
     ToolkitBridge::DetachWindow(this);
 }
 
@@ -71,6 +75,17 @@ int HiddenFrame::ProcessPendingMenuActions()
 wxMenuBar* HiddenFrame::MirrorMenuBar() const
 {
     return m_menuMirror->m_mirrorMenuBar;
+}
+
+int HiddenFrame::RunKeyConfiguration()
+{
+    return m_keyConfiguration->RunKeyConfiguration(this, g_extensionState.hostWindow,
+                                                   ToolkitBridge::ModulePath());
+}
+
+int HiddenFrame::LoadUserProfiles(const wxString& path)
+{
+    return m_keyConfiguration->LoadUserProfiles(path);
 }
 
 // A close request must neither close nor destroy the frame: only the detach does.

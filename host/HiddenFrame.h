@@ -9,6 +9,7 @@
 
 #include "platform/win32.h"
 
+class KeyConfigurationFlow;
 class MenuCommandDispatch;
 class MenuMirror;
 class RubyClassHandler;
@@ -39,6 +40,12 @@ public:
     int ProcessPendingMenuActions();
     wxMenuBar* MirrorMenuBar() const;
 
+    // The keyboard configuration flow behind TWCmdKeyConfig: the number of shortcuts saved, 0
+    // when there is no menu mirror yet or the user cancelled.
+    int RunKeyConfiguration();
+    // Reads a user command file into the frame's key profiles; the number of shortcuts read.
+    int LoadUserProfiles(const wxString& path);
+
     // Whether Ruby handled the last relayed key event; the keyboard hook clears it before it
     // sends a key message and reads it afterwards.
     bool m_keyHandled;
@@ -63,6 +70,7 @@ private:
     ObjectTimerMap m_timers;
     MenuMirror* m_menuMirror;
     MenuCommandDispatch* m_menuDispatch;
+    KeyConfigurationFlow* m_keyConfiguration;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -80,11 +80,15 @@ bool SubclassHostWindow()
                      wxOK | wxCENTRE);
         return false;
     }
-    // The window takes no input while its procedure is exchanged.
+    // The window takes no input while its procedure is exchanged. Disabling it takes the
+    // keyboard focus away from it, so the focus goes back where it was.
+    HWND focus = GetFocus();
     EnableWindow(host, FALSE);
     g_extensionState.previousWndProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostWindowProc)));
     EnableWindow(host, TRUE);
+    if (focus && GetFocus() != focus)
+        SetFocus(focus);
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/standin.h"
 
+#include <dlfcn.h>
 #include <glib-unix.h>
 #include <glib.h>
 #include <poll.h>
 
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -273,6 +275,17 @@ void ToolkitBridge::Uninstall()
         g_source_unref(s_hostSource);
         s_hostSource = nullptr;
     }
+}
+
+// dladdr names the file of the library that holds the given address, this function's own.
+wxString ToolkitBridge::ModulePath()
+{
+    Dl_info info = {};
+    if (!dladdr(reinterpret_cast<void*>(&ToolkitBridge::ModulePath), &info) || !info.dli_fname)
+        return wxString();
+    wxFileName path(wxString(info.dli_fname, *wxConvFileName));
+    path.MakeAbsolute();
+    return path.GetFullPath();
 }
 
 wxPoint ToolkitBridge::MousePosition()

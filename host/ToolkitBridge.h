@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include "platform/win32.h"
 
@@ -26,4 +27,8 @@ public:
 
     // The pointer position on the host's desktop, in screen coordinates.
     static wxPoint MousePosition();
+
+    // The full path of the extension library's own file (what GetModuleFileName gives for the
+    // library's instance on Windows); empty when it cannot be found.
+    static wxString ModulePath();
 };

@@ -27,7 +27,7 @@ const RubyMethod kMethods[] = {
     {"TWWinFreeze", RUBY_METHOD_FUNC(MethodTWWinFreeze), 1},
     {"TWSetFocusSketchUp", RUBY_METHOD_FUNC(MethodTWSetFocusSketchUp), 0},
     {"TWSendMenuAction", RUBY_METHOD_FUNC(MethodTWSendMenuAction), 1},
-    // Here: TWCmdKeyConfig, arity 0 (the keyboard configuration flow).
+    {"TWCmdKeyConfig", RUBY_METHOD_FUNC(MethodTWCmdKeyConfig), 0},
 };
 
 // The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.
@@ -117,11 +117,11 @@ void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
     m_cursors = cursor->outer;
 }
 
+// ObjectSpace.define_finalizer of this interpreter asks a proc for its binding and raises
+// ArgumentError for one made in C, so the finalizer is set with the C call behind it.
 VALUE MethodInitialize(VALUE self)
 {
-    const VALUE objectSpace = rb_const_get(rb_cObject, rb_intern("ObjectSpace"));
-    const VALUE finalizer = rb_proc_new(FinalizeObject, self);
-    rb_funcall(objectSpace, rb_intern("define_finalizer"), 2, self, finalizer);
+    rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
     g_extensionState.handler->RegisterObject(self);
     return self;
 }

@@ -18,3 +18,4 @@ VALUE MethodTWWinFreeze(VALUE self, VALUE flag);
 VALUE MethodTWSetFocusSketchUp(VALUE self);
 VALUE MethodTWGetMenuID(VALUE self, VALUE path);
 VALUE MethodTWSendMenuAction(VALUE self, VALUE path);
+VALUE MethodTWCmdKeyConfig(VALUE self);

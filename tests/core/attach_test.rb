@@ -49,6 +49,12 @@ class AttachTest < Minitest::Test
       assert_equal [1, 1], hooks
       assert_host_window_is_the_main_window
     end
+
+    def test_the_view_keeps_the_keyboard_focus
+      assert_equal TestHost.view_window, TestHost.focus
+      TestHost.press(0x42)
+      assert_equal 'b', TestHost.text_typed
+    end
   when 'no-host'
     def test_without_a_host_window_stays_inert
       assert_nil LOAD_ERROR

@@ -65,7 +65,7 @@ class CoreTest < Minitest::Test
   def teardown
     @objects.each do |object|
       object.TWTimerStop
-      count = object.respond_to?(:registrations) ? object.registrations : 1
+      count = object.is_a?(Recorder) ? object.registrations : 1
       count.times { object.TWRemoveObject(object) }
     end
     TestHost.pump

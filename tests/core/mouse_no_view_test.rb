@@ -8,6 +8,7 @@ class MouseNoViewTest < CoreTest
     TestHost.key_down(VK::SHIFT)
     TestHost.click(400, 300)
     TestHost.key_up(VK::SHIFT)
-    assert_equal [[:OnLButtonDown, 4, 400, 300], [:OnLButtonUp, 4, 400, 300]], object.calls
+    assert_equal [[4, 400, 300]], object.calls_of(:OnLButtonDown)
+    assert_equal [[4, 400, 300]], object.calls_of(:OnLButtonUp)
   end
 end

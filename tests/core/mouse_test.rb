@@ -1,6 +1,8 @@
 # Mouse buttons: the mouse hook, view client coordinates, modifiers and what passes on.
 require_relative 'core_helper'
 
+# Each test clicks at its own place: two clicks close together in quick succession, also across
+# tests, make a double click.
 class MouseTest < CoreTest
   def view_point(x, y)
     origin = TestHost.view_origin
@@ -11,8 +13,8 @@ class MouseTest < CoreTest
     { left: %i[OnLButtonDown OnLButtonUp], right: %i[OnRButtonDown OnRButtonUp],
       middle: %i[OnMButtonDown OnMButtonUp] }.each do |button, (down, up)|
       object = recorder
-      TestHost.click(*view_point(50, 60), button)
-      assert_equal [[down, 0, 50, 60], [up, 0, 50, 60]], object.calls, "button #{button}"
+      TestHost.click(*view_point(50, 260), button)
+      assert_equal [[down, 0, 50, 260], [up, 0, 50, 260]], object.calls, "button #{button}"
       object.TWRemoveObject(object)
     end
   end
@@ -20,45 +22,45 @@ class MouseTest < CoreTest
   def test_shift_click_reports_shift
     object = recorder
     TestHost.key_down(VK::SHIFT)
-    TestHost.click(*view_point(10, 20))
+    TestHost.click(*view_point(120, 20))
     TestHost.key_up(VK::SHIFT)
-    assert_equal [[4, 10, 20]], object.calls_of(:OnLButtonDown)
+    assert_equal [[4, 120, 20]], object.calls_of(:OnLButtonDown)
   end
 
   def test_alt_is_reported_only_while_held
     object = recorder
     TestHost.key_down(VK::MENU)
-    TestHost.click(*view_point(10, 20))
+    TestHost.click(*view_point(220, 40))
     TestHost.key_up(VK::MENU)
-    TestHost.click(*view_point(10, 20))
-    assert_equal [[32, 10, 20], [0, 10, 20]], object.calls_of(:OnLButtonDown)
+    TestHost.click(*view_point(300, 150))
+    assert_equal [[32, 220, 40], [0, 300, 150]], object.calls_of(:OnLButtonDown)
   end
 
   def test_a_handled_press_is_swallowed_and_its_release_still_reaches_the_host
     recorder { |name| name == :OnLButtonDown }
-    TestHost.click(*view_point(30, 40))
-    assert_equal [[WM_LBUTTONUP, 30, 40]], TestHost.buttons_seen
+    TestHost.click(*view_point(380, 40))
+    assert_equal [[WM_LBUTTONUP, 380, 40]], TestHost.buttons_seen
   end
 
   def test_double_clicks_are_not_relayed_and_pass_on_unchanged
     object = recorder
-    x, y = view_point(70, 80)
+    x, y = view_point(470, 80)
     TestHost.double_click(x, y)
     assert_equal %i[OnLButtonDown OnLButtonUp OnLButtonUp], object.calls.map(&:first)
     assert_includes TestHost.host_hook_calls(:mouse), [0, WM_LBUTTONDBLCLK, x, y]
-    assert_includes TestHost.buttons_seen, [WM_LBUTTONDBLCLK, 70, 80]
+    assert_includes TestHost.buttons_seen, [WM_LBUTTONDBLCLK, 470, 80]
   end
 
   def test_moves_pass_on_unchanged
     recorder { true }
-    TestHost.move_mouse(*view_point(5, 6))
-    assert_includes TestHost.host_hook_calls(:mouse), [0, 0x200, *view_point(5, 6)]
+    TestHost.move_mouse(*view_point(640, 6))
+    assert_includes TestHost.host_hook_calls(:mouse), [0, 0x200, *view_point(640, 6)]
   end
 
   def test_nothing_is_relayed_while_another_application_is_in_front
     object = recorder { true }
     TestHost.activate_other_application
-    TestHost.click(*view_point(10, 20))
+    TestHost.click(*view_point(560, 100))
     assert_empty object.calls
   end
 end
