@@ -25,12 +25,9 @@ wxArrayString SplitMenuPath(const wxString& menuPath)
     return pieces;
 }
 
-// Separators and items without a label have an empty label; no path leads to them, as no
-// menu walk visits them.
+// A separator's label is empty: no path leads to it, as no menu walk visits it.
 wxMenuItem* FindItemByLabel(wxMenu* menu, const wxString& label)
 {
-    if (label.empty())
-        return nullptr;
     for (wxMenuItem* item : menu->GetMenuItems()) {
         if (!item->IsSeparator() && item->GetItemLabelText() == label)
             return item;

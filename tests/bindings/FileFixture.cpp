@@ -1,0 +1,78 @@
+#include "tests/bindings/FileFixture.h"
+
+#include "bindings/wxCmd.h"
+#include "tests/bindings/TestMenus.h"
+#include "tests/bindings/TraceLog.h"
+
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+
+#include <cstdlib>
+
+std::string ReadBytes(const wxString& path)
+{
+    wxFile file(path);
+    std::string bytes(file.IsOpened() ? file.Length() : 0, '\0');
+    if (!bytes.empty())
+        file.Read(&bytes[0], bytes.size());
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFile file(path, wxFile::write);
+    file.Write(bytes.data(), bytes.size());
+}
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+void FileFixture::SetUp()
+{
+    char pattern[] = "/tmp/tw-bindings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    m_file = PathIn("TapWire/UserKBCommands.rb");
+    m_bar.reset(MakeEditBar());
+    wxMenuCmd::s_commandMenuBar = m_bar.get();
+    wxCmd::DeclareCommandType(kMenuCmdType, wxMenuCmd::CreateNew);
+    TraceLog::Active().Clear();
+}
+
+void FileFixture::TearDown()
+{
+    wxMenuCmd::s_commandMenuBar = nullptr;
+    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString FileFixture::PathIn(const wxString& relative) const
+{
+    return m_folder + "/" + relative;
+}
+
+wxMenuCmd* FileFixture::Command(const wxString& path, const std::vector<wxString>& keys) const
+{
+    const int id = wxMenuCmd::FindIdByMenuPath(path);
+    wxMenuItem* item = id == -1 ? nullptr : m_bar->FindItem(id);
+    wxMenuCmd* cmd = new wxMenuCmd(item, item ? item->GetItemLabelText() : wxString(), path);
+    for (const wxString& key : keys)
+        cmd->AddShortcut(key);
+    return cmd;
+}
+
+std::vector<wxString> FileFixture::Bindings(const wxKeyProfile& profile)
+{
+    std::vector<wxString> lines;
+    for (int n = 0; n < profile.GetCommandCount(); ++n) {
+        const wxCmd* cmd = profile.GetCommand(n);
+        wxString line = cmd->GetDescription();
+        for (int k = 0; k < cmd->GetShortcutCount(); ++k)
+            line << "|" << cmd->GetShortcut(k)->GetKeyText();
+        lines.push_back(line);
+    }
+    return lines;
+}

@@ -1,0 +1,360 @@
+#include "bindings/UserCommandFile.h"
+#include "bindings/UserCommandFormat.h"
+#include "tests/bindings/FileFixture.h"
+#include "tests/bindings/TestMenus.h"
+#include "tests/bindings/TraceLog.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const char kLeadLines[] =
+    "# This file is produced and overwritten by the TapWire user command dialog.\r\n"
+    "# Any manual additions or changes will be lost, and may crash TapWire.\r\n"
+    " \r\n"
+    "class UserKbCommandDefinitions\r\n"
+    " \r\n";
+const char kInitializeLines[] =
+    "    def initialize(kbJockeyObj)\r\n"
+    "        @kbJockey = kbJockeyObj\r\n"
+    "        RegisterAllUserCommands();\r\n"
+    "    end # initialization\r\n"
+    " \r\n"
+    "    def RegisterAllUserCommands()\r\n";
+const char kClosingLines[] =
+    "    end # RegisterAllUserCommands\r\n"
+    " \r\n"
+    "end # class UserKbCommandDefinitions\r\n";
+
+class UserCommandFileTest : public FileFixture {
+protected:
+    // One profile holding the given commands.
+    void Profile(std::initializer_list<wxMenuCmd*> commands, const wxString& name = "Primary")
+    {
+        wxKeyProfile* profile = new wxKeyProfile(name, "Primary Keyprofile");
+        for (wxMenuCmd* cmd : commands)
+            profile->AddCommand(cmd);
+        m_profiles.Add(profile);
+    }
+
+    // Reads the file into a fresh array; the one profile read, or null.
+    const wxKeyProfile* ReadBack()
+    {
+        m_read.Clear();
+        if (!ReadUserCommandFile(m_read, m_file))
+            return nullptr;
+        EXPECT_EQ(m_read.GetCount(), 1);
+        return m_read.Item(0);
+    }
+
+    wxKeyProfileArray m_profiles;
+    wxKeyProfileArray m_read;
+};
+
+TEST_F(UserCommandFileTest, WritesTheWorkedExampleByteForByte)
+{
+    Profile({Command("Edit/Copy", {"ce", "5 (numpad)"}), Command("Edit/Paste", {})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const std::string expected = std::string(kLeadLines) +
+        "    def Edit_Copy\r\n"
+        "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
+        "    end\r\n"
+        "        #@kbJockey.RegisterCommand(\"ce\", self, :Edit_Copy);\r\n"
+        " \r\n"
+        "    def Edit_Copy\r\n"
+        "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
+        "    end\r\n"
+        "        #@kbJockey.RegisterCommand(\"5 (numpad)\", self, :Edit_Copy);\r\n"
+        " \r\n" +
+        kInitializeLines +
+        "        @kbJockey.RegisterCommand(\"ce\", self, :Edit_Copy);\r\n"
+        "        @kbJockey.RegisterCommand(\"5 (numpad)\", self, :Edit_Copy);\r\n" +
+        kClosingLines;
+    EXPECT_EQ(ReadBytes(m_file), expected);
+}
+
+TEST_F(UserCommandFileTest, CommandsWithoutStrokesGiveTheFourteenLineFile)
+{
+    Profile({Command("Edit/Copy", {}), Command("Edit/Paste", {})});
+    Profile({Command("Edit/Select All", {})}, "Second");
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    EXPECT_EQ(ReadBytes(m_file), std::string(kLeadLines) + kInitializeLines + kClosingLines);
+    EXPECT_EQ(ReadBack(), nullptr);
+    EXPECT_EQ(m_read.GetCount(), 0);
+}
+
+TEST_F(UserCommandFileTest, ThreeStrokesGiveThreeBlocksAndReadBackInOrder)
+{
+    Profile({Command("Edit/Select All", {"sa", "Ctrl+A", "9 (numpad)"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    wxString text = wxString::FromUTF8(ReadBytes(m_file));
+    EXPECT_EQ(text.Freq('\n'), 14 + 3 * 5 + 3);
+    EXPECT_EQ(text.Replace("    def Edit_Select_All\r\n", ""), 3u);
+    EXPECT_EQ(text.Replace("        @kbJockey.RegisterCommand(", ""), 3u);
+
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{"Edit/Select All|sa|Ctrl+A|9 (numpad)"}));
+    const wxCmd* cmd = read->GetCommand(0);
+    EXPECT_EQ(cmd->GetName(), "Edit/Select All");
+    EXPECT_EQ(cmd->GetId(), kIdSelectAll);
+    EXPECT_EQ(cmd->GetShortcut(1)->GetModifiers(), 2);
+    EXPECT_EQ(read->GetName(), "");
+    EXPECT_EQ(read->GetDescription(), "");
+}
+
+TEST_F(UserCommandFileTest, ProfilesMergeIntoOneCommandPerPathOfAtMostThreeStrokes)
+{
+    Profile({Command("Edit/Copy", {"a", "b"}), Command("Edit/Paste", {"p"})});
+    Profile({Command("Edit/Copy", {"c", "d"}), Command("Edit/Paste Special/Text", {"t"})},
+            "Second");
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{"Edit/Copy|a|b|c", "Edit/Paste|p",
+                                                       "Edit/Paste Special/Text|t"}));
+}
+
+TEST_F(UserCommandFileTest, PathsNoLongerInTheMenuBarAreSkippedAndDropped)
+{
+    Profile({Command("Edit/Copy", {"c"}), Command("Edit/Gone", {"g"}),
+             Command("Edit/Paste", {"p"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    ASSERT_NE(ReadBack(), nullptr);
+    EXPECT_EQ(Bindings(*m_read.Item(0)), (std::vector<wxString>{"Edit/Copy|c", "Edit/Paste|p"}));
+
+    ASSERT_TRUE(WriteUserCommandFile(m_read, m_file));
+    EXPECT_EQ(wxString::FromUTF8(ReadBytes(m_file)).Find("Gone"), wxNOT_FOUND);
+}
+
+TEST_F(UserCommandFileTest, BlocksWithoutAKeyTextOrAMenuItemAreSkipped)
+{
+    wxFileName::Mkdir(PathIn("TapWire"));
+    WriteBytes(m_file,
+               "class UserKbCommandDefinitions\r\n"
+               "    def Edit_Copy\r\n"
+               "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
+               "        #@kbJockey.RegisterCommand(\"\", self, :Edit_Copy);\r\n"
+               "    def Edit_Gone\r\n"
+               "        @kbJockey.TWSendMenuAction(\"Edit/Gone\");\r\n"
+               "        #@kbJockey.RegisterCommand(\"g\", self, :Edit_Gone);\r\n"
+               "    def Edit_Paste\r\n"
+               "        @kbJockey.TWSendMenuAction(\"Edit/Paste\");\r\n"
+               "        #@kbJockey.RegisterCommand(\"p\", self, :Edit_Paste);\r\n");
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{"Edit/Paste|p"}));
+}
+
+TEST_F(UserCommandFileTest, MenuNamedInitializeDoesNotEndTheBlocks)
+{
+    Profile({Command("initialize/Now", {"n"}), Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{"initialize/Now|n", "Edit/Copy|c"}));
+}
+
+TEST_F(UserCommandFileTest, KeyTextsAndPathsWithSpecialCharactersRoundTrip)
+{
+    const wxString cafe = wxString::FromUTF8("Edit/Caf\xC3\xA9");
+    Profile({Command(cafe, {"a\"b", "#{x}\\", "line\nbreak"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const std::string bytes = ReadBytes(m_file);
+    EXPECT_NE(bytes.find("RegisterCommand(\"a\\\"b\", self, :Edit_Caf_);"), std::string::npos);
+    EXPECT_NE(bytes.find("TWSendMenuAction(\"Edit/Caf\xC3\xA9\");"), std::string::npos);
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{cafe + "|a\"b|#{x}\\|line\nbreak"}));
+}
+
+TEST_F(UserCommandFileTest, OnlyAFileWhoseFirstClassIsTheDefinitionsIsRead)
+{
+    const std::string block =
+        "    def Edit_Copy\r\n"
+        "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
+        "    end\r\n"
+        "        #@kbJockey.RegisterCommand(\"c\", self, :Edit_Copy);\r\n";
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"class UserKbCommandDefinitions\r\n" + block, true},
+        {"# a class of its own\r\nclass UserKbCommandDefinitions\r\n" + block, false},
+        {"class Other\r\nclass UserKbCommandDefinitions\r\n" + block, false},
+        {"  class UserKbCommandDefinitions\r\n" + block, false},
+        {block, false},
+        {"class UserKbCommandDefinitions\n" + block.substr(0, block.find("    end")), true},
+        {"class UserKbCommandDefinitions\r\n", false},
+    };
+    wxFileName::Mkdir(PathIn("TapWire"));
+    for (const auto& c : cases) {
+        WriteBytes(m_file, c.text);
+        m_read.Clear();
+        EXPECT_EQ(ReadUserCommandFile(m_read, m_file), c.read) << c.text;
+        EXPECT_EQ(m_read.GetCount(), c.read ? 1 : 0) << c.text;
+    }
+}
+
+TEST_F(UserCommandFileTest, EightBitFilesOfEarlierVersionsStillRead)
+{
+    wxFileName::Mkdir(PathIn("TapWire"));
+    WriteBytes(m_file,
+               "class UserKbCommandDefinitions\n"
+               "    def Edit_Caf_\n"
+               "        @kbJockey.TWSendMenuAction(\"Edit/Caf\xE9\");\n"
+               "    end\n"
+               "        #@kbJockey.RegisterCommand(\"\xE9t\xE9\", self, :Edit_Caf_);\n");
+    const wxKeyProfile* read = ReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Bindings(*read),
+              (std::vector<wxString>{wxString::FromUTF8("Edit/Caf\xC3\xA9|\xC3\xA9t\xC3\xA9")}));
+}
+
+TEST_F(UserCommandFileTest, AMissingFolderIsCreatedWithAnEmptyFile)
+{
+    m_file = PathIn("deeper/TapWire/UserKBCommands.rb");
+    m_read.Add(new wxKeyProfile("kept"));
+    EXPECT_FALSE(ReadUserCommandFile(m_read, m_file));
+    EXPECT_EQ(m_read.GetCount(), 1);
+    EXPECT_TRUE(wxFileName::FileExists(m_file));
+    EXPECT_EQ(ReadBytes(m_file), "");
+}
+
+TEST_F(UserCommandFileTest, AFolderThatCannotBeMadeFailsBothWays)
+{
+    WriteBytes(PathIn("TapWire"), "a file where the folder should be");
+    Profile({Command("Edit/Copy", {"c"})});
+    EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
+    EXPECT_FALSE(ReadUserCommandFile(m_read, m_file));
+    EXPECT_EQ(ReadBytes(PathIn("TapWire")), "a file where the folder should be");
+}
+
+wxArrayString FolderEntries(const wxString& folder)
+{
+    wxArrayString entries;
+    wxDir::GetAllFiles(folder, &entries, "", wxDIR_FILES | wxDIR_HIDDEN);
+    entries.Sort();
+    return entries;
+}
+
+// The process may write no more than a few bytes into any file (this works for root too),
+// so the new content cannot be written completely.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved;
+    void (*m_handler)(int);
+};
+
+TEST_F(UserCommandFileTest, AnIncompleteWriteKeepsTheOldFileByteForByte)
+{
+    Profile({Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const std::string old = ReadBytes(m_file);
+    const wxArrayString entries = FolderEntries(PathIn("TapWire"));
+    m_profiles.Item(0)->GetCommand(0)->AddShortcut("more");
+    TraceLog::Active().Clear();
+    {
+        FileSizeLimit limit(old.size() / 2);
+        EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
+    }
+    EXPECT_EQ(ReadBytes(m_file), old);
+    EXPECT_EQ(FolderEntries(PathIn("TapWire")), entries);
+    EXPECT_EQ(TraceLog::Active().Messages(wxLOG_Error),
+              wxArrayString(1, wxString::Format("can't write buffer '%s' to disk.", m_file)));
+}
+
+TEST_F(UserCommandFileTest, TextWithoutAUnicodeFormIsNotWritten)
+{
+    Profile({Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const std::string old = ReadBytes(m_file);
+    wxString halfSurrogate;
+    halfSurrogate << wxUniChar(0xD800);
+    m_profiles.Item(0)->GetCommand(0)->AddShortcut(halfSurrogate);
+    EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
+    EXPECT_EQ(ReadBytes(m_file), old);
+}
+
+TEST_F(UserCommandFileTest, ReplacingKeepsThePermissions)
+{
+    Profile({Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    ASSERT_EQ(chmod(m_file.fn_str(), 0640), 0);
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    struct stat st;
+    ASSERT_EQ(stat(m_file.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(UserCommandFormat, MethodNamesAreValidRubyNamesAfterThePath)
+{
+    const struct {
+        const char* path;   // UTF-8
+        const char* name;
+    } cases[] = {
+        {"Edit/Copy", "Edit_Copy"}, {"File/Save As...", "File_Save_As___"},
+        {"Edit/Select All", "Edit_Select_All"}, {"a-b(c)&d\"e'f#g", "a_b_c__d_e_f_g"},
+        {"Tools/_Under", "Tools__Under"}, {"Caf\xC3\xA9/x", "Caf__x"},
+        {"\xF0\x9F\x98\x80", "_"}, {"3D Warehouse/Share", "_3D_Warehouse_Share"},
+        {"9", "_9"}, {"", "_"}, {"Ed1t/2", "Ed1t_2"}, {"_1", "_1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserCommandFormat::MethodName(wxString::FromUTF8(c.path)), c.name) << c.path;
+}
+
+TEST(UserCommandFormat, EscapesKeepTextInsideItsQuotesAndOnItsLine)
+{
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"Edit/Copy", "Edit/Copy"}, {"a\"b", "a\\\"b"}, {"a\\b", "a\\\\b"},
+        {"#{x}", "\\#{x}"}, {"line\nbreak", "line\\x0Abreak"},
+        {"\r\t\x01\x1F\x7F", "\\x0D\\x09\\x01\\x1F\\x7F"}, {"\\x41", "\\\\x41"},
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        const wxString text = wxString::FromUTF8(c.text);
+        const wxString escaped = UserCommandFormat::Escape(text);
+        EXPECT_EQ(escaped, wxString::FromUTF8(c.escaped)) << c.text;
+        EXPECT_EQ(UserCommandFormat::QuotedText("x(\"" + escaped + "\", y)"), text) << c.text;
+    }
+}
+
+TEST(UserCommandFormat, QuotedTextOfUnusualLines)
+{
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"no quote at all", ""}, {"open \"to the end", "to the end"}, {"\"\"", ""},
+        {"\"a\\qb\"", "a\\qb"}, {"\"a\\\\\"rest\"", "a\\"}, {"\"a\\\"b\" \"c\"", "a\"b"},
+        {"\"\\x4\"", "\\x4"}, {"\"\\xZZ\"", "\\xZZ"}, {"\"abc\\", "abc\\"},
+        {"\"\\x41\\x0a\"", "A\n"}, {"\"tail\\x4", "tail\\x4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserCommandFormat::QuotedText(c.line), c.text) << c.line;
+}
+
+} // namespace
