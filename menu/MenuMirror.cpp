@@ -268,7 +268,10 @@ wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, const wxString& l
                                    wxMenu* subMenu, int* cursor)
 {
     const int position = std::min(*cursor, static_cast<int>(mirrorMenu->GetMenuItemCount()));
-    wxMenuItem* item = new wxMenuItem(mirrorMenu, id, label, wxEmptyString, wxITEM_NORMAL, subMenu);
+    // The toolkit asserts on identifiers from 0x7FFF up, which longer menu paths give, when an
+    // item is made, but not when its identifier changes.
+    wxMenuItem* item = new wxMenuItem(mirrorMenu, 0, label, wxEmptyString, wxITEM_NORMAL, subMenu);
+    item->SetId(id);
     mirrorMenu->Insert(static_cast<size_t>(position), item);
     m_itemTexts[item] = label;
     *cursor = position;

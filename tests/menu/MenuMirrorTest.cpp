@@ -318,6 +318,19 @@ TEST_F(MirrorTest, ASubmenuFoundByLabelUnderAnotherIdentifierIsReused)
     EXPECT_EQ(HostIdOf(oldOneId), -1);
 }
 
+TEST_F(MirrorTest, LongPathsGiveIdentifiersBeyondTheToolkitsOwnRange)
+{
+    HMENU camera = Popup(m_bar, "&Camera");
+    HMENU views = Popup(camera, "&Standard Views");
+    Command(views, "Isometric From The Back Left");
+    const int id = MenuMirror::MenuPathId("&Camera/&Standard Views/Isometric From The Back Left");
+    ASSERT_GT(id, 0x7FFF);
+    EXPECT_EQ(m_mirror->LookupMenuId("Camera/Standard Views/Isometric From The Back Left"), id);
+    wxMenu* parent = nullptr;
+    EXPECT_NE(m_mirror->m_mirrorMenuBar->FindItem(id, &parent), nullptr);
+    EXPECT_EQ(parent, ItemAt(Mirrored("&Camera"), 0)->GetSubMenu());
+}
+
 TEST_F(MirrorTest, AHostWithoutMenuGivesAnEmptyMirror)
 {
     SetMenu(m_host, nullptr);

@@ -1,0 +1,180 @@
+# Menu paths run as the host's own commands when the mirror still matches the host's menu, and
+# as keystrokes that open the host's menu when it does not.
+require_relative 'menu_helper'
+
+class MenuDispatchTest < MenuTest
+  COMPONENT = 'Edit/Component (1 in model)'.freeze
+
+  def copy_id
+    TestHost.command_id('Edit/Copy')
+  end
+
+  # Runs the block with the Edit menu's last entry, the selection's submenu, out of the way.
+  def without_component_entry
+    TestHost.set_menu_label(COMPONENT, 'Selection')
+    yield
+  ensure
+    TestHost.set_menu_label('Edit/Selection', 'Component (1 in model)')
+  end
+
+  def test_a_verified_path_runs_the_host_command_through_its_window
+    assert_equal true, send_path('Edit/Copy')
+    assert_equal [[copy_id, "&Copy\tCtrl+C"]], @script.selected
+    assert_equal [[copy_id, 0]], TestHost.command_messages
+    assert_equal [copy_id], TestHost.commands_run
+    assert_empty keys_typed
+  end
+
+  def test_the_script_can_swallow_the_command
+    swallower = MenuScript.new { true }
+    send_path('Edit/Copy')
+    assert_equal [[copy_id, "&Copy\tCtrl+C"]], swallower.selected
+    assert_empty TestHost.commands_run
+  ensure
+    swallower.TWRemoveObject(swallower)
+  end
+
+  def test_an_accelerator_text_the_toolkit_cannot_parse_still_verifies
+    TestHost.set_menu_label('Edit/Copy', "&Copy\tCtrl+Shift+Whatever")
+    send_path('Edit/Copy')
+    assert_equal [copy_id], TestHost.commands_run
+  ensure
+    TestHost.set_menu_label('Edit/Copy', "&Copy\tCtrl+C")
+  end
+
+  def test_paths_that_do_not_verify_open_the_host_menu_instead
+    # The host renames its Undo entry after each undoable command.
+    undo = TestHost.menu_texts('Edit').first
+    without_component_entry do
+      TestHost.set_menu_label("Edit/#{undo.delete('&').split("\t").first}", 'Undo Step')
+      expected = typed_by('!E')
+      refute_empty expected
+      # The last element keeps its "&"; the mirror knows "Undo Step" as "Undo"; no such entry.
+      ['Edit/&Copy', 'Edit/Undo', 'Edit/Nothing', 'Edit/Copy/More'].each do |path|
+        start_clean
+        send_path(path)
+        assert_equal expected, keys_typed, path
+        TestHost.pump
+        assert TestHost.menu_open?, path
+        assert popup_opened?('Edit'), "#{path}: the host's Edit menu opens"
+        assert_empty TestHost.commands_run, path
+      end
+    ensure
+      TestHost.set_menu_label('Edit/Undo Step', undo)
+    end
+  end
+
+  def test_the_fallback_goes_on_into_the_selections_submenu
+    expected = typed_by('!E{UP}{RIGHT}')
+    ['Component (1 in model)', 'Group (2)', 'Entities (3)'].each do |last|
+      TestHost.set_menu_label(COMPONENT, last)
+      start_clean
+      send_path('Edit/Nothing')
+      assert_equal expected, keys_typed, last
+      TestHost.pump
+      assert popup_opened?("Edit/#{last}"), "#{last}: its submenu opens"
+      TestHost.set_menu_label("Edit/#{last}", 'Component (1 in model)')
+    end
+    # Only paths starting with "Edit" go on, and only the first character names the menu.
+    expected = typed_by('!V')
+    start_clean
+    send_path('View/Nothing')
+    assert_equal expected, keys_typed
+  end
+
+  # The Edit menu is looked for by the letter "E" alone, so a first entry "Extras" is taken
+  # for it.
+  def test_the_edit_menu_is_found_by_its_first_letter
+    without_component_entry do
+      TestHost.add_submenu('', 'Extras', 0)
+      TestHost.add_menu_item('Extras', 'Component (2)')
+      expected = typed_by('!E{UP}{RIGHT}')
+      send_path('Edit/Nothing')
+      assert_equal expected, keys_typed
+    ensure
+      TestHost.remove_menu_item('Extras')
+    end
+  end
+
+  def test_host_states_decide_between_command_and_fallback
+    expected = typed_by('!V')
+    { grayed: false, disabled: false, checked: false, enabled: true }.each do |state, runs|
+      TestHost.set_menu_state('View/Hidden Geometry', state)
+      start_clean
+      send_path('View/Hidden Geometry')
+      run = [TestHost.command_id('View/Hidden Geometry')]
+      assert_equal(runs ? run : [], TestHost.commands_run, state)
+      assert_equal(runs ? [] : expected, keys_typed, state)
+    end
+  end
+
+  def test_a_path_whose_host_entry_was_deleted_falls_back
+    paste = id('Edit/Paste')
+    TestHost.remove_menu_item('Edit/Paste')
+    expected = typed_by('!E{UP}{RIGHT}')
+    send_path('Edit/Paste')
+    assert_equal paste, id('Edit/Paste'), 'the mirror keeps it'
+    assert_equal expected, keys_typed
+    assert_empty TestHost.commands_run
+  ensure
+    TestHost.add_menu_item('Edit', "&Paste\tCtrl+V", 5)
+  end
+
+  def test_an_empty_path_types_nothing_and_leaves_alt_pending
+    expected = typed_by('!q')
+    send_path('')
+    assert_empty keys_typed
+    @script.SendKeyMacro('q')
+    assert_equal expected, keys_typed, 'the next macro starts with Alt'
+  end
+
+  def test_component_paths_run_when_the_host_reports_its_closed_menu
+    TestHost.add_menu_item(COMPONENT, 'Item')
+    item = TestHost.command_id("#{COMPONENT}/Item")
+    expected = typed_by('!e{ALT}')
+    send_path('Edit/Component/Item')
+    assert_equal expected, keys_typed
+    assert_empty TestHost.commands_run, 'nothing runs before the menu has closed'
+    TestHost.pump
+    refute TestHost.menu_open?
+    assert popup_opened?('Edit')
+    assert_equal [item], TestHost.commands_run
+  ensure
+    TestHost.remove_menu_item("#{COMPONENT}/Item")
+  end
+
+  def test_after_a_fallback_the_next_path_waits_for_the_next_closed_menu
+    TestHost.set_menu_label(COMPONENT, 'Group (1 in model)')
+    closing = typed_by('!e{ALT}')
+    fallback = typed_by('!E{UP}{RIGHT}')
+    send_path('Edit/Group/Nothing')
+    send_path('Edit/Copy')
+    assert_equal closing + fallback, keys_typed, 'the queued group path fell back'
+    assert_empty TestHost.commands_run, 'the path behind it waits'
+    TestHost.pump
+    assert_equal [copy_id], TestHost.commands_run, 'it ran once the Edit menu had closed'
+  ensure
+    TestHost.set_menu_label('Edit/Group (1 in model)', 'Component (1 in model)')
+  end
+
+  # The host's command handling reports a closed menu, which runs the queue again from inside
+  # the outer pass: each queued path still runs exactly once.
+  def test_a_pass_entered_again_from_the_command_runs_no_path_twice
+    reenter = true
+    nested = MenuScript.new do
+      if reenter
+        reenter = false
+        TestHost.send_message(TestHost.main_window, WM_MENUSELECT, 0xFFFF0000, 0)
+      end
+      false
+    end
+    send_path('Edit/Component/Explode')
+    send_path('Edit/Component/Make Unique')
+    TestHost.pump
+    run = [TestHost.command_id("#{COMPONENT}/Explode"), TestHost.command_id("#{COMPONENT}/Make Unique")]
+    assert_equal run.sort, TestHost.commands_run.sort
+    assert_equal 2, nested.selected.size
+  ensure
+    nested&.TWRemoveObject(nested)
+  end
+end
