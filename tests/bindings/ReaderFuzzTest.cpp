@@ -10,11 +10,11 @@
 namespace {
 
 // Pieces that steer the reader: its search texts, quotes, escapes and line ends.
-const char* const kFragments[] = {
+const std::string kFragments[] = {
     "\"", "\\", "\\x", "\\x0A", "\\\"", "#", "def ", "def initialize(", "TWSendMenuAction",
     "#@kbJockey.RegisterCommand", "class", "class UserKbCommandDefinitions\r\n", "\r", "\n",
     "\r\n", "Edit/Copy", "Edit/Paste Special/Text", "Caf\xC3\xA9", "Caf\xE9", "\xC3", "\xFF\xFE",
-    "\xEF\xBB\xBF", "\x81", std::string("\0", 1).c_str(), " ", "/",
+    "\xEF\xBB\xBF", "\x81", std::string("\0", 1), " ", "/",
 };
 
 class ReaderFuzzTest : public FileFixture {
