@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libwxgtk3.2-dev libglib2.0-dev libgtk-3-dev ruby-dev ruby-minitest
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libglib2.0-dev libgtk-3-dev ruby ruby-dev ruby-minitest
           libgtest-dev xvfb xauth xdotool x11-xserver-utils)
 missing=()
 for p in "${packages[@]}"; do
