@@ -1,5 +1,6 @@
 #include "bindings/wxCmd.h"
 #include "bindings/wxMenuCmd.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TestMenus.h"
 #include "tests/bindings/TraceLog.h"
 

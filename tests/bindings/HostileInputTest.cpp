@@ -2,6 +2,7 @@
 // hold, loading one must define the expected methods and registrations and run nothing else.
 #include "bindings/UserCommandFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/FileFixture.h"
 
 #include <cstdio>

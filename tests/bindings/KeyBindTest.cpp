@@ -1,4 +1,5 @@
 #include "bindings/wxKeyBind.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TraceLog.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 #include "bindings/wxMenuCmd.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TestMenus.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,9 @@
 #include "bindings/wxMenuComboListWalker.h"
 #include "bindings/wxMenuShortcutWalker.h"
 #include "bindings/wxMenuTreeWalker.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TestMenus.h"
+#include "tests/bindings/TraceLog.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -128,6 +130,31 @@ TEST(MenuShortcutWalker, MakesACommandForEveryItem)
         EXPECT_EQ(cmd->GetMenuItem(), bar->FindItem(expected[n].id));
         EXPECT_EQ(cmd->GetShortcutCount(), 0);
     }
+}
+
+TEST(MenuWalker, TracesEachStepWithItsLevel)
+{
+    std::unique_ptr<wxMenuBar> bar(MakeFileBar());
+    // The toolkit keeps a top-level menu's title and its label in the bar together.
+    const wxString fileTitle = bar->GetMenu(0)->GetTitle();
+    bar->FindItem(kIdRecent)->GetSubMenu()->SetTitle("Recent menu");
+    wxCmdArray commands;
+    wxMenuShortcutWalker walker(&commands);
+    TraceLog::Active().Clear();
+    walker.Walk(bar.get(), nullptr);
+    const wxString expected[] = {
+        "wxMenuWalker::Walk - walking on [File] at level [1]",
+        "wxMenuWalker::WalkMenu - walking on [" + fileTitle + "] at level [1]",
+        "wxMenuWalker::WalkMenuItem - walking on [Open] at level [1]",
+        "wxMenuWalker::WalkMenuItem - walking on [Recent] at level [1]",
+        "wxMenuWalker::WalkMenuItem - recursing on [Recent]",
+        "wxMenuWalker::WalkMenu - walking on [Recent menu] at level [2]",
+        "wxMenuWalker::WalkMenuItem - walking on [One] at level [2]",
+        "wxMenuWalker::WalkMenuItem - walking on [Save] at level [1]",
+    };
+    EXPECT_EQ(TraceLog::Active().Messages(wxLOG_Debug),
+              wxArrayString(std::size(expected), expected));
+    EXPECT_EQ(walker.GetLevel(), 0);
 }
 
 // The toolkit's controls need a parent window.

@@ -2,6 +2,7 @@
 // crash it nor produce commands that break the model's rules. A seeded loop keeps the run
 // bounded and repeatable.
 #include "bindings/UserCommandFile.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/FileFixture.h"
 #include "tests/bindings/TestMenus.h"
 

@@ -1,5 +1,6 @@
 #include "bindings/UserCommandFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/FileFixture.h"
 #include "tests/bindings/TestMenus.h"
 #include "tests/bindings/TraceLog.h"
