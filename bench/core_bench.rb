@@ -1,10 +1,25 @@
 # Cost of a key event through the whole path (keyboard hook, SendMessageA to the hidden frame,
 # toolkit key event, dispatch into Ruby) with 0, 1 and 10 registered objects, beside the same
-# respond_to? and call made from Ruby itself in this run.
-require 'TapWire'
-
+# respond_to? and call made from Ruby itself in this run. With the argument "host-only" it
+# measures the test host alone, without the extension, for the share of the host itself.
 PRESSES = Integer(ENV.fetch('TAPWIRE_BENCH_PRESSES', '3000'))
 VK_B = 0x42
+
+def seconds
+  start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+  yield
+  Process.clock_gettime(Process::CLOCK_MONOTONIC) - start
+end
+
+if ARGV.first == 'host-only'
+  200.times { TestHost.press(VK_B) }
+  TestHost.clear_log
+  us = seconds { PRESSES.times { TestHost.press(VK_B) } } * 1e6 / (2 * PRESSES)
+  puts format('key events through the host without the extension: %.3f us/event', us)
+  exit
+end
+
+require 'TapWire'
 
 class Listener < TapWire
   def OnKeyDown(_code, _repeat, _modifiers)
@@ -14,12 +29,6 @@ class Listener < TapWire
   def OnKeyUp(_code, _repeat, _modifiers)
     false
   end
-end
-
-def seconds
-  start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-  yield
-  Process.clock_gettime(Process::CLOCK_MONOTONIC) - start
 end
 
 # Microseconds per key event; a press is two events, down and up.
