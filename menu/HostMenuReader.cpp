@@ -46,7 +46,7 @@ HMENU HostMenuReader::FindHostSubMenu(HMENU menu, const wxString& name)
         char text[257] = {};
         GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
         wxString label = HostCodePage::ToText(text);
-        label.Replace("&", wxEmptyString);
+        label.Replace(wxS("&"), wxEmptyString);
         if (label.Find(wanted) != wxNOT_FOUND)
             return GetSubMenu(menu, position);
     }
@@ -72,6 +72,6 @@ wxString HostMenuReader::TextWithoutMnemonics(HMENU menu, UINT item, BOOL byPosi
     if (HostMenuItemCount(menu) == 0)
         return wxString();
     wxString text = ItemText(menu, item, byPosition);
-    text.Replace("&", wxEmptyString);
+    text.Replace(wxS("&"), wxEmptyString);
     return text;
 }

@@ -47,14 +47,14 @@ bool IsNumberedEntry(const wxString& text)
 // count) are mirrored under their stable head.
 void KeepStableHead(wxString* label)
 {
-    if (label->StartsWith("Undo"))
-        *label = "Undo";
-    if (label->StartsWith("Redo"))
-        *label = "Redo";
-    if (label->StartsWith("Component ("))
-        *label = "Component";
-    if (label->StartsWith("Group ("))
-        *label = "Group";
+    if (label->StartsWith(wxS("Undo")))
+        *label = wxS("Undo");
+    if (label->StartsWith(wxS("Redo")))
+        *label = wxS("Redo");
+    if (label->StartsWith(wxS("Component (")))
+        *label = wxS("Component");
+    if (label->StartsWith(wxS("Group (")))
+        *label = wxS("Group");
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ bool MenuMirror::NormaliseMenuLabel(const wxString& hostText, wxString* label)
         text = text.Find(' ') == wxNOT_FOUND ? wxString() : text.AfterFirst(' ').BeforeFirst(' ');
     KeepStableHead(&text);
     // "/" separates menu path elements, so no label may hold one.
-    text.Replace("/", " ");
-    text.Replace("[Page Up]", " ");
-    text.Replace("[Page Down]", " ");
+    text.Replace(wxS("/"), wxS(" "));
+    text.Replace(wxS("[Page Up]"), wxS(" "));
+    text.Replace(wxS("[Page Down]"), wxS(" "));
     text.Trim(true);
     *label = text;
     // The toolkit refuses an item without a label, and an empty label could never be found again.
@@ -96,7 +96,7 @@ bool MenuMirror::NormaliseMenuLabel(const wxString& hostText, wxString* label)
 int MenuMirror::MenuPathId(const wxString& path)
 {
     wxString text = path.BeforeFirst('\t');
-    text.Replace("&", wxEmptyString);
+    text.Replace(wxS("&"), wxEmptyString);
     const std::string bytes = HostCodePage::ToBytes(text);
     // Unsigned arithmetic wraps as the host's 32-bit signed sum does, without overflow.
     uint32_t sum = 0;
@@ -206,7 +206,7 @@ int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& p
         wxString label;
         if (!NormaliseMenuLabel(text, &label))
             continue;
-        const wxString path = parentPath + "/" + label;
+        const wxString path = parentPath + wxS("/") + label;
         if (hostId < 1)
             MirrorSubMenuEntry(hostMenu, position, mirrorMenu, label, path, &cursor);
         else
@@ -242,7 +242,10 @@ void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu,
 {
     const int id = MenuPathId(path);
     wxMenuItem* item = FindItemById(mirrorMenu, id, nullptr);
-    wxMenuItem* labelled = FindItemByLabel(mirrorMenu, label);
+    // An item in place under its identifier with the host's text needs no search by label,
+    // which is what every refresh finds for nearly every entry.
+    const bool inPlace = item && m_itemTexts[item] == label;
+    wxMenuItem* labelled = inPlace ? nullptr : FindItemByLabel(mirrorMenu, label);
     if (!item && !labelled) {
         item = InsertItem(mirrorMenu, id, label, nullptr, cursor);
     } else if (!item) {
@@ -250,7 +253,7 @@ void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu,
         m_hostCommandIds.erase(labelled->GetId());
         labelled->SetId(id);
         item = labelled;
-    } else if (m_itemTexts[item] != label) {
+    } else if (!inPlace) {
         item->SetItemLabel(label);
         m_itemTexts[item] = label;
         if (labelled && labelled != item) {
@@ -300,7 +303,7 @@ int MenuMirror::LookupMenuId(const wxString& path)
     RefreshMenuMirror();
     // Default mode with a non-blank delimiter: "a//b" gives an empty middle token, which
     // matches nothing, and a trailing "/" gives no token.
-    wxStringTokenizer tokens(path, "/");
+    wxStringTokenizer tokens(path, wxS("/"));
     const int index = m_mirrorMenuBar->FindMenu(tokens.GetNextToken());
     if (index == wxNOT_FOUND)
         return 0;
