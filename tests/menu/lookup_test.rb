@@ -33,6 +33,12 @@ class MenuLookupTest < MenuTest
     end
   end
 
+  def test_paths_must_be_strings
+    assert_raises(TypeError) { id(3) }
+    assert_raises(TypeError) { send_path(nil) }
+    assert_empty TestHost.commands_run
+  end
+
   def test_numbered_entries_are_skipped
     assert_equal 0, id('File/1 C:\\Models\\house.skp')
     assert_equal 0, id('File/C:\\Models\\house.skp')
