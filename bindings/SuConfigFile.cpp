@@ -24,8 +24,12 @@ bool IsUnicodeText(const wxString& text)
 bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
 {
     wxLogNull quiet;   // the caller reports a failure once, for the whole write
+    // A prefix without a folder would put the temporary file in the system's temporary folder,
+    // from where a rename may not reach.
+    wxFileName prefix(path);
+    prefix.MakeAbsolute();
     wxFile temp;
-    const wxString tempPath = wxFileName::CreateTempFileName(path, &temp);
+    const wxString tempPath = wxFileName::CreateTempFileName(prefix.GetFullPath(), &temp);
     if (tempPath.empty())
         return false;
     bool written = temp.Write(bytes.data(), bytes.length()) == bytes.length() &&

@@ -7,6 +7,7 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -295,6 +296,25 @@ TEST_F(UserCommandFileTest, TextWithoutAUnicodeFormIsNotWritten)
     m_profiles.Item(0)->GetCommand(0)->AddShortcut(halfSurrogate);
     EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
     EXPECT_EQ(ReadBytes(m_file), old);
+}
+
+TEST_F(UserCommandFileTest, ARelativePathIsReplacedInItsOwnFolder)
+{
+    // A temporary folder on another file system, from where no rename reaches the file.
+    char otherSystem[] = "/dev/shm/tw-bindings-XXXXXX";
+    ASSERT_NE(mkdtemp(otherSystem), nullptr);
+    wxString savedTemp;
+    const bool hadTemp = wxGetEnv("TMPDIR", &savedTemp);
+    wxSetEnv("TMPDIR", otherSystem);
+    const wxString savedCwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_folder));
+    Profile({Command("Edit/Copy", {"c"})});
+    EXPECT_TRUE(WriteUserCommandFile(m_profiles, "UserKBCommands.rb"));
+    EXPECT_TRUE(WriteUserCommandFile(m_profiles, "UserKBCommands.rb"));
+    wxSetWorkingDirectory(savedCwd);
+    hadTemp ? wxSetEnv("TMPDIR", savedTemp) : wxUnsetEnv("TMPDIR");
+    wxFileName::Rmdir(otherSystem, wxPATH_RMDIR_RECURSIVE);
+    EXPECT_EQ(FolderEntries(m_folder), wxArrayString(1, PathIn("UserKBCommands.rb")));
 }
 
 TEST_F(UserCommandFileTest, ReplacingKeepsThePermissions)
