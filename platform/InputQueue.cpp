@@ -180,7 +180,7 @@ bool InputQueue::convertKey(const InputEvent& ev)
             m_altTap = false;
             if (altDown && !ctrlDown && vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
                 if (m_composeDigits == 0) m_composeLeadingZero = vk == VK_NUMPAD0;
-                m_composeCode = m_composeCode * 10 + (vk - VK_NUMPAD0);
+                m_composeCode = (m_composeCode * 10 + (vk - VK_NUMPAD0)) % 256;  // the code counts modulo 256
                 m_composeDigits++;
             } else {
                 m_composeDigits = 0;
@@ -190,7 +190,7 @@ bool InputQueue::convertKey(const InputEvent& ev)
     } else if (vk == VK_MENU && !altDown) {
         altTapNow = m_altTap && m_composeDigits == 0;
         if (m_composeDigits > 0) {
-            unsigned code = m_composeCode % 256;
+            unsigned code = m_composeCode;
             if (!m_composeLeadingZero && code >= 0x80) code = kCp437To1252[code - 0x80] ? kCp437To1252[code - 0x80] : '?';
             if (code) composed = (int)code;
         }

@@ -123,8 +123,8 @@ void applyInfo(MenuItem& it, LPCMENUITEMINFOA info)
 void copyString(const MenuItem& it, LPMENUITEMINFOA info)
 {
     if (it.separator()) {
-        info->cch = 0;
         if (info->dwTypeData && info->cch > 0) info->dwTypeData[0] = 0;
+        info->cch = 0;
         return;
     }
     UINT len = (UINT)it.text.size();

@@ -577,7 +577,7 @@ int WINAPI GetWindowTextLengthA(HWND window)
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text)
 {
     Window* w = Desktop::get().windowOrFail(window);
-    if (!w || w->foreign || w->desktop) return FALSE;
+    if (!w || w->desktop) return FALSE;
     w->title = text ? text : "";
     return TRUE;
 }

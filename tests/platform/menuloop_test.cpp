@@ -236,3 +236,65 @@ TEST_F(MenuLoopTest, AClickLeavesTheLoop)
     EXPECT_EQ(seq(), cat(enterEdit(), {r(WM_UNINITMENUPOPUP, (WPARAM)menu->edit), closed(), r(WM_EXITMENULOOP)}));
     EXPECT_TRUE(only({WM_LBUTTONDOWN}).empty());
 }
+
+namespace {
+// What the key macro player sends: keybd_event with the scan codes of MapVirtualKeyA.
+void synth(BYTE vk, bool up)
+{
+    keybd_event(vk, (BYTE)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC), up ? KEYEVENTF_KEYUP : 0, 0);
+}
+}  // namespace
+
+TEST_F(MenuLoopTest, SyntheticAltEThenAltTapOpensAndClosesTheEditMenu)
+{
+    HWND view = makeChild(top);
+    SetFocus(view);
+    pump();
+    clearRecord();
+    // "!e{ALT}"
+    synth(VK_MENU, false);
+    synth('E', false);
+    synth('E', true);
+    synth(VK_MENU, true);
+    synth(VK_MENU, false);
+    synth(VK_MENU, true);
+    pump();
+    EXPECT_EQ(seq(), cat(enterEdit(), {r(WM_UNINITMENUPOPUP, (WPARAM)menu->edit), closed(), r(WM_EXITMENULOOP)}));
+    // The system command came from the focus window's WM_SYSCHAR, the loop ran at the top-level window.
+    auto chars = only({WM_SYSCHAR});
+    ASSERT_EQ(chars.size(), 1u);
+    EXPECT_EQ(chars[0].hwnd, view);
+    EXPECT_FALSE(standin::menu_loop_active());
+}
+
+TEST_F(MenuLoopTest, AscEntryThroughKeybdEvent)
+{
+    // '{ASC 065513}': the byte 0xE9 as the player types it.
+    synth(VK_MENU, false);
+    for (char d : std::string("065513")) {
+        synth((BYTE)(VK_NUMPAD0 + (d - '0')), false);
+        synth((BYTE)(VK_NUMPAD0 + (d - '0')), true);
+    }
+    synth(VK_MENU, true);
+    pump();
+    auto chars = only({WM_CHAR, WM_SYSCHAR});
+    ASSERT_EQ(chars.size(), 1u);
+    EXPECT_EQ(chars[0].message, (UINT)WM_CHAR);
+    EXPECT_EQ(chars[0].wParam, 0xE9u);
+    EXPECT_TRUE(seq().empty());  // no menu: that Alt release is no tap
+}
+
+TEST_F(MenuLoopTest, AHookThatTakesTheAltReleaseKeepsTheMenuClosed)
+{
+    static bool takeAltUp;
+    takeAltUp = true;
+    HOOKPROC proc = [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        if (takeAltUp && w == VK_MENU && (l & 0x80000000)) return 1;
+        return CallNextHookEx(nullptr, code, w, l);
+    };
+    HHOOK h = SetWindowsHookExA(WH_KEYBOARD, proc, nullptr, GetCurrentThreadId());
+    tap(VK_MENU);
+    pump();
+    EXPECT_TRUE(seq().empty());
+    UnhookWindowsHookEx(h);
+}
