@@ -7,6 +7,7 @@
 #include "platform/Menu.h"
 #include "platform/MenuLoop.h"
 #include "platform/MessageQueue.h"
+#include "platform/WakeSignal.h"
 #include "platform/Window.h"
 #include "platform/standin.h"
 

@@ -1,4 +1,4 @@
-// The thread's posted messages, quit flag and timers, and the wake-up descriptor.
+// The thread's posted messages, quit flag and timers.
 #pragma once
 
 #include "platform/win32.h"
@@ -9,18 +9,6 @@
 
 namespace standin {
 namespace detail {
-
-class WakeSignal {
-public:
-    WakeSignal();
-    int fd() const { return m_fd; }
-    void raise();
-    void lower();
-
-private:
-    int m_fd = -1;
-    bool m_raised = false;
-};
 
 class MessageQueue {
 public:

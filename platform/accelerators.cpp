@@ -4,6 +4,23 @@
 
 using namespace standin::detail;
 
+namespace {
+// The position of the entry that opens popup, searched in menu and its submenus.
+bool parentPosition(HMENU menu, HMENU popup, int* position)
+{
+    Menu* m = Desktop::get().menu(menu);
+    if (!m) return false;
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        if (m->items[i].subMenu == popup) {
+            *position = (int)i;
+            return true;
+        }
+        if (m->items[i].subMenu && parentPosition(m->items[i].subMenu, popup, position)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 extern "C" {
 
 HACCEL WINAPI CreateAcceleratorTableA(LPACCEL accels, int count)
@@ -65,13 +82,8 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg)
     if (bar && findCommand(bar, cmd, &holder, &position)) {
         SendMessageA(window, WM_INITMENU, (WPARAM)bar, 0);
         if (holder != bar && d.window(window)) {
-            // The popup's position in the menu that holds it.
             int popupPos = 0;
-            for (auto& kv : d.menus) {
-                Menu* parent = kv.second.get();
-                for (size_t i = 0; i < parent->items.size(); ++i)
-                    if (parent->items[i].subMenu == holder) popupPos = (int)i;
-            }
+            parentPosition(bar, holder, &popupPos);
             SendMessageA(window, WM_INITMENUPOPUP, (WPARAM)holder, MAKELPARAM(popupPos, 0));
         }
         if (!d.window(window)) return 1;

@@ -8,19 +8,6 @@
 namespace standin {
 namespace detail {
 
-int Menu::mnemonicOf(const std::string& text)
-{
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return std::toupper((unsigned char)text[i + 1]);
-    }
-    return 0;
-}
-
 namespace {
 
 // Finds an item by command (searching submenus, depth first) or by position.
