@@ -59,6 +59,7 @@ bool RubyRuntime::Start()
         return false;
     if (ruby_exec_node(node) != 0)
         return false;
+    ruby_script(g_program);
     TestHostModule::Define();
     return true;
 }

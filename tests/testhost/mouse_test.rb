@@ -11,11 +11,16 @@ class MouseTest < HostTest
     TestHost.host_hook_calls(:mouse).reject { |_, message, _, _| message == WM_MOUSEMOVE }
   end
 
+  # The README's geometry: the main window's client area at (100, 80), the toolbar's 36 pixels
+  # on top, the view below; a point just off the view lands on the toolbar or on no host window.
   def test_the_view_lies_where_the_documented_geometry_puts_it
-    assert_equal TestHost.view_origin, TestHost.view_origin.map(&:to_i)
-    x, y = in_view(0, 0)
-    TestHost.click(x, y)
-    assert_equal [[WM_LBUTTONDOWN, 0, 0], [WM_LBUTTONUP, 0, 0]], TestHost.buttons_seen
+    assert_equal [100, 116], TestHost.view_origin
+    TestHost.click(100, 116)
+    TestHost.click(1123, 847)
+    TestHost.click(100, 115)
+    TestHost.click(99, 116)
+    assert_equal [[WM_LBUTTONDOWN, 0, 0], [WM_LBUTTONUP, 0, 0], [WM_LBUTTONDOWN, 1023, 731], [WM_LBUTTONUP, 1023, 731],
+                  [WM_LBUTTONDOWN, 0, 35], [WM_LBUTTONUP, 0, 35]], TestHost.buttons_seen
   end
 
   def test_clicks_land_in_view_client_coordinates_for_each_button

@@ -14,13 +14,22 @@ class StartupTest < Minitest::Test
     File.join(FIXTURES, name)
   end
 
-  def run_host(*args)
-    out, err, status = Open3.capture3(HOST, *args)
-    [out, err, status.exitstatus]
+  # A host that does not end in time is killed, so that a hang fails the test instead of
+  # stalling it.
+  def run_host(*args, seconds: 30)
+    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
+      stdin.close
+      readers = [out, err].map { |stream| Thread.new { stream.read } }
+      unless waiter.join(seconds)
+        Process.kill(:KILL, waiter.pid)
+        flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
+      end
+      readers.map(&:value) + [waiter.value.exitstatus]
+    end
   end
 
-  def probe(*options)
-    out, err, status = run_host(*options, fixture('probe.rb'))
+  def probe(*options, argv: [])
+    out, err, status = run_host(*options, fixture('probe.rb'), '--', *argv)
     assert_equal 0, status, err
     JSON.parse(out.lines.last)
   end
@@ -40,7 +49,10 @@ class StartupTest < Minitest::Test
   def test_the_start_up_variants_start_as_described
     VARIANTS.each do |options, expected|
       facts = probe(*options)
-      expected.each { |key, value| assert_equal value, facts[key], "#{options.inspect}: #{key}" }
+      expected.each do |key, value|
+        message = "#{options.inspect}: #{key}"
+        value.nil? ? assert_nil(facts[key], message) : assert_equal(value, facts[key], message)
+      end
     end
   end
 
@@ -62,7 +74,7 @@ class StartupTest < Minitest::Test
   end
 
   def test_argv_holds_only_what_follows_the_double_dash
-    facts = probe('--no-view', '--', '-n', 'test_x')
+    facts = probe('--no-view', argv: ['-n', 'test_x'])
     assert_equal ['-n', 'test_x'], facts['argv']
   end
 
