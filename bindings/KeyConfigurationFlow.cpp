@@ -1,0 +1,100 @@
+#include "bindings/KeyConfigurationFlow.h"
+
+#include "bindings/KeyBinderDialog.h"
+#include "bindings/UserCommandFile.h"
+#include "bindings/wxCmd.h"
+#include "bindings/wxKeyConfigPanel.h"
+#include "bindings/wxKeyProfile.h"
+#include "bindings/wxMenuCmd.h"
+
+#include <wx/filename.h>
+#include <wx/frame.h>
+
+#include <memory>
+
+namespace {
+
+const int kDialogFlags = wxKeyConfigPanel::kUseTree | wxKeyConfigPanel::kShowApplyRow |
+                         wxKeyConfigPanel::kShowProfileButtons |
+                         wxKeyConfigPanel::kEditableProfiles;
+// The dialog is made narrower than its own choice, once the hidden profile row has given up
+// its room.
+const int kWidthReduction = 100;
+
+} // namespace
+
+int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
+                                              const wxString& modulePath)
+{
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    if (!menuBar)
+        return 0;
+    m_keyProfiles.Clear();
+    // Reading the file creates menu commands by menu path, in this bar.
+    wxCmd::DeclareCommandType(kMenuCmdType, wxMenuCmd::CreateNew);
+    wxMenuCmd::s_commandMenuBar = menuBar;
+    ComputePaths(modulePath);
+    PrepareProfiles(menuBar);
+    if (ShowDialog(frame, hostWindow) != wxID_OK)
+        return 0;
+    WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+    return CountShortcuts(m_keyProfiles);
+}
+
+int KeyConfigurationFlow::LoadUserProfiles(const wxString& path)
+{
+    if (!ReadUserCommandFile(m_keyProfiles, path))
+        return 0;
+    return CountShortcuts(m_keyProfiles);
+}
+
+void KeyConfigurationFlow::ComputePaths(const wxString& modulePath)
+{
+    m_moduleFolder = wxFileName(modulePath).GetPath();
+    m_dataFolder = m_moduleFolder + wxFILE_SEP_PATH + "TapWire" + wxFILE_SEP_PATH;
+    m_userCommandFile = m_dataFolder + "UserKBCommands.rb";
+}
+
+// The commands read from the file come first, so the panel finds them before the menu commands
+// that stand for the same menu items.
+void KeyConfigurationFlow::PrepareProfiles(wxMenuBar* menuBar)
+{
+    if (LoadUserProfiles(m_userCommandFile) != 0) {
+        m_keyProfiles.SetSelected(0);
+        m_keyProfiles.Item(0)->ImportMenuCommands(menuBar);
+        return;
+    }
+    wxKeyProfile* fresh = new wxKeyProfile("Primary", "Primary Keyprofile");
+    fresh->ImportMenuCommands(menuBar);
+    m_keyProfiles.Add(fresh);
+}
+
+// The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
+// disabled explicitly while the dialog is open.
+int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
+{
+    EnableWindow(hostWindow, FALSE);
+    KeyBinderDialog dialog(m_keyProfiles, frame, "User Keyboard Commands", kDialogFlags);
+    dialog.GetPanel()->ShowProfileRow(false);
+    const wxSize size = dialog.GetSize();
+    dialog.SetSize(size.x - kWidthReduction, size.y);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK) {
+        std::unique_ptr<wxKeyProfileArray> confirmed(dialog.GetPanel()->CopyProfiles());
+        m_keyProfiles.CopyFrom(*confirmed);
+    }
+    EnableWindow(hostWindow, TRUE);
+    SetFocus(hostWindow);
+    return result;
+}
+
+int KeyConfigurationFlow::CountShortcuts(const wxKeyProfileArray& profiles)
+{
+    int count = 0;
+    for (int p = 0; p < profiles.GetCount(); ++p) {
+        const wxKeyProfile* profile = profiles.Item(p);
+        for (int c = 0; c < profile->GetCommandCount(); ++c)
+            count += profile->GetCommand(c)->GetShortcutCount();
+    }
+    return count;
+}

@@ -1,0 +1,42 @@
+// What TWCmdKeyConfig runs for the hidden frame: rebuild the key profiles from the user command
+// file and the menu mirror, show the "User Keyboard Commands" dialog over the disabled host
+// window, and on Apply take the edited profiles and rewrite the file. Bindings take effect only
+// through that file.
+#pragma once
+
+#include "bindings/wxKeyProfileArray.h"
+
+#include "platform/win32.h"
+
+#include <wx/string.h>
+
+class wxFrame;
+class wxMenuBar;
+
+class KeyConfigurationFlow {
+public:
+    KeyConfigurationFlow() = default;
+    KeyConfigurationFlow(const KeyConfigurationFlow&) = delete;
+    KeyConfigurationFlow& operator=(const KeyConfigurationFlow&) = delete;
+
+    // 0 when the frame has no menu bar yet or the user did not confirm; otherwise the number of
+    // shortcuts saved. The dialog's parent is the frame; modulePath is the library's own file.
+    int RunKeyConfiguration(wxFrame* frame, HWND hostWindow, const wxString& modulePath);
+    // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
+    int LoadUserProfiles(const wxString& path);
+
+    const wxString& GetUserCommandFile() const { return m_userCommandFile; }
+    const wxKeyProfileArray& GetProfiles() const { return m_keyProfiles; }
+
+private:
+    void ComputePaths(const wxString& modulePath);
+    void PrepareProfiles(wxMenuBar* menuBar);
+    // The dialog's result, with the host window disabled while it is open.
+    int ShowDialog(wxFrame* frame, HWND hostWindow);
+    static int CountShortcuts(const wxKeyProfileArray& profiles);
+
+    wxString m_moduleFolder;
+    wxString m_dataFolder;
+    wxString m_userCommandFile;
+    wxKeyProfileArray m_keyProfiles;
+};
