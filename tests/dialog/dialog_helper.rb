@@ -1,0 +1,140 @@
+# Shared by the keyboard configuration scripts: loads the extension from a folder of the
+# script's own (the user command file lives beside the library, so each script gets a file of
+# its own), writes user command files, and drives the open dialog with real X input.
+#
+# ARGV: the folder for artifacts, the window_screenshot program.
+require 'minitest/autorun'
+require 'fileutils'
+
+ARTIFACTS_DIR, SCREENSHOT_TOOL = ARGV.shift(2)
+DIALOG_TITLE = 'User Keyboard Commands'
+
+# Requires a copy of the extension in a folder named after the script; the user command file
+# is then in that folder's "TapWire" folder.
+def require_extension_copy(script)
+  folder = File.join(Dir.pwd, "extension-#{File.basename(script, '.rb')}")
+  FileUtils.rm_rf(folder)
+  FileUtils.mkdir_p(folder)
+  FileUtils.cp(File.join(TestHost.ext_dir, 'TapWire.so'), folder)
+  require File.join(folder, 'TapWire.so')
+  File.join(folder, 'TapWire', 'UserKBCommands.rb')
+end
+
+# A user command file as the dialog writes it, binding each [menu path, key text] pair.
+def user_command_file(bindings)
+  method = ->(path) { path.gsub(/[^A-Za-z0-9_]/, '_') }
+  lines = ['# This file is produced and overwritten by the TapWire user command dialog.',
+           '# Any manual additions or changes will be lost, and may crash TapWire.',
+           ' ', 'class UserKbCommandDefinitions', ' ']
+  registrations = []
+  bindings.each do |path, key|
+    registration = '        #@kbJockey.RegisterCommand("' + key + '", self, :' + method.(path) + ');'
+    lines.push("    def #{method.(path)}", '        @kbJockey.TWSendMenuAction("' + path + '");',
+               '    end', registration, ' ')
+    registrations << registration.sub('#', '')
+  end
+  lines.push('    def initialize(kbJockeyObj)', '        @kbJockey = kbJockeyObj',
+             '        RegisterAllUserCommands();', '    end # initialization', ' ',
+             '    def RegisterAllUserCommands()', *registrations,
+             '    end # RegisterAllUserCommands', ' ', 'end # class UserKbCommandDefinitions')
+  lines.map { |line| "#{line}\r\n" }.join
+end
+
+def write_user_command_file(path, bindings)
+  FileUtils.mkdir_p(File.dirname(path))
+  File.binwrite(path, user_command_file(bindings))
+end
+
+# The key texts and method names the file registers, in order.
+def registrations_in(text)
+  text.scan(/^        @kbJockey\.RegisterCommand\("([^"]*)", self, :(\w+)\);\r$/)
+end
+
+# The X window of the open dialog, nil when there is none.
+def dialog_window
+  `xdotool search --onlyvisible --name '^#{DIALOG_TITLE}$'`.split.first
+end
+
+def xdotool(*args)
+  system('xdotool', *args.map(&:to_s)) or raise "xdotool #{args.join(' ')} failed"
+end
+
+# What the X server records of the window: its place, its size and the minimum size the
+# toolkit asked for.
+def window_sizes(window)
+  geometry = `xdotool getwindowgeometry --shell #{window}`
+  hints = `xprop -id #{window} WM_NORMAL_HINTS`
+  minimum = hints.match(/program specified minimum size: (\d+) by (\d+)/)&.captures&.map(&:to_i)
+  { position: [geometry[/X=(-?\d+)/, 1].to_i, geometry[/Y=(-?\d+)/, 1].to_i],
+    size: [geometry[/WIDTH=(\d+)/, 1].to_i, geometry[/HEIGHT=(\d+)/, 1].to_i],
+    minimum: minimum }
+end
+
+def save_screenshot(window, name)
+  return unless ARTIFACTS_DIR && SCREENSHOT_TOOL
+  FileUtils.mkdir_p(ARTIFACTS_DIR)
+  path = File.join(ARTIFACTS_DIR, name)
+  system(SCREENSHOT_TOOL, window, path) or raise "no screenshot of window #{window}"
+  path
+end
+
+class DialogTest < Minitest::Test
+  # Seconds between the steps, so that the toolkit has handled one step's input before the next.
+  STEP_DELAY = 0.4
+
+  def setup
+    @object = TapWire.new
+    @object.TWGetMenuID('Edit/Copy')
+    FileUtils.rm_rf(File.dirname(USER_COMMAND_FILE))
+    TestHost.activate_host
+    TestHost.pump
+    TestHost.clear_log
+  end
+
+  def teardown
+    @object.TWRemoveObject(@object)
+  end
+
+  # Runs TWCmdKeyConfig while the steps drive the dialog from TestHost.after blocks, one after
+  # another; the first step finds the dialog and gives it the keyboard, as a window manager
+  # would. A failing step closes the dialog with a click on Cancel, and its failure is raised
+  # once the call has returned.
+  def run_dialog(*steps)
+    @window = nil
+    @step_error = nil
+    schedule = lambda do |index|
+      TestHost.after(STEP_DELAY) do
+        run_step(steps, index)
+        schedule.(index + 1) if index + 1 < steps.size && !@step_error
+      end
+    end
+    schedule.(0)
+    result = @object.TWCmdKeyConfig
+    raise @step_error if @step_error
+    result
+  end
+
+  def keys(*names)
+    xdotool('key', '--delay', 40, *names)
+  end
+
+  private
+
+  def run_step(steps, index)
+    if index.zero?
+      @window = dialog_window or raise 'the dialog is not open'
+      xdotool('windowfocus', '--sync', @window)
+    end
+    instance_exec(&steps[index])
+  rescue Exception => e # rubocop:disable Lint/RescueException
+    @step_error = e
+    click_cancel
+  end
+
+  # The Cancel button sits in the right half of the bottom row.
+  def click_cancel
+    return unless @window && dialog_window
+    width, height = window_sizes(@window)[:size]
+    xdotool('mousemove', '--window', @window, (width * 0.72).to_i, height - 35, 'click', 1)
+  end
+end

@@ -1,0 +1,115 @@
+# TWCmdKeyConfig over the test host: the dialog opens over the disabled host window, is driven
+# with real key input, and Apply rewrites the user command file that a plugin then loads.
+require_relative 'dialog_helper'
+
+USER_COMMAND_FILE = require_extension_copy(__FILE__)
+TWO_BINDINGS = [['Edit/Copy', 'c'], ['File/Save', 's']].freeze
+
+# A plugin's object: it records what the user command file registers.
+class Jockey < TapWire
+  attr_reader :registered
+
+  def RegisterCommand(key, receiver, method)
+    (@registered ||= []) << [key, method]
+    @receiver = receiver
+  end
+end
+
+class KeyConfigTest < DialogTest
+  # From the root of the tree, the test host's Edit menu and its fourth entry.
+  SELECT_COPY = %w[Down Down Right Down Down Down Down].freeze
+
+  def host_has_focus?
+    [TestHost.main_window, TestHost.view_window, TestHost.toolbar_window].include?(TestHost.focus)
+  end
+
+  def test_apply_saves_a_key_added_through_real_input
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    seen = {}
+    result = run_dialog(
+      -> { seen[:enabled] = TestHost.enabled? },
+      -> { keys(*SELECT_COPY, 'Tab', 'q') },
+      -> { keys('Return') },
+      # The key field is empty again, so Tab passes the disabled Add button by.
+      -> { keys('Tab', 'space') }
+    )
+    assert_equal 3, result
+    refute seen[:enabled], 'the host window is disabled while the dialog is open'
+    assert TestHost.enabled?
+    assert host_has_focus?, "focus #{TestHost.focus}"
+    assert_nil dialog_window
+    assert_equal [%w[c Edit_Copy], %w[q Edit_Copy], %w[s File_Save]],
+                 registrations_in(File.binread(USER_COMMAND_FILE))
+  end
+
+  def test_the_saved_file_registers_its_bindings_with_a_plugin
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    assert_equal 3, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+                               -> { keys('Tab', 'space') })
+    load USER_COMMAND_FILE
+    jockey = Jockey.new
+    definitions = UserKbCommandDefinitions.new(jockey)
+    assert_equal [['c', :Edit_Copy], ['q', :Edit_Copy], ['s', :File_Save]], jockey.registered
+    TestHost.clear_log
+    definitions.Edit_Copy
+    TestHost.pump
+    assert_equal [TestHost.command_id('Edit/Copy')], TestHost.commands_run
+  ensure
+    jockey&.TWRemoveObject(jockey)
+  end
+
+  def test_cancel_leaves_the_file_byte_for_byte
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    before = File.binread(USER_COMMAND_FILE)
+    still_open = nil
+    result = run_dialog(
+      -> { keys(*SELECT_COPY, 'Tab', 'q', 'Return', 'w') },
+      # In the key field Escape only empties the field; the dialog stays open.
+      -> { keys('Escape') },
+      -> { still_open = dialog_window },
+      -> { keys('shift+Tab', 'Escape') }
+    )
+    assert_equal 0, result
+    assert still_open, 'Escape in the key field closed the dialog'
+    assert_nil dialog_window
+    assert_equal before, File.binread(USER_COMMAND_FILE)
+    assert TestHost.enabled?
+    assert host_has_focus?, "focus #{TestHost.focus}"
+  end
+
+  def test_without_a_file_the_fresh_profile_is_saved_without_bindings
+    result = run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
+    assert_equal 0, result
+    text = File.binread(USER_COMMAND_FILE)
+    assert_empty registrations_in(text)
+    assert_equal 14, text.lines.size
+    assert text.lines.all? { |line| line.end_with?("\r\n") }
+  end
+
+  # The dialog takes 1.3 times the width and 1.1 times the height of its layout's minimum
+  # size and is centred on the screen; the flow then makes it 100 pixels narrower, which
+  # leaves it slightly left of centre.
+  def test_the_dialog_is_sized_from_its_layout_and_pictured
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    sizes = nil
+    shot = nil
+    run_dialog(-> { keys(*SELECT_COPY) },
+               lambda {
+                 sizes = window_sizes(@window)
+                 shot = save_screenshot(@window, 'key_config_dialog.png')
+                 keys('Escape')
+               })
+    refute_nil sizes[:minimum]
+    min_width, min_height = sizes[:minimum]
+    centred_width = (min_width * 1.3).to_i
+    assert_equal [centred_width - 100, (min_height * 1.1).to_i], sizes[:size],
+                 "minimum #{sizes[:minimum].inspect}"
+    screen = `xdotool getdisplaygeometry`.split.map(&:to_i)
+    # A dialog larger than the screen is kept at its top left corner.
+    centred = [(screen[0] - centred_width) / 2, (screen[1] - sizes[:size][1]) / 2]
+    assert_equal centred.map { |c| [c, 0].max }, sizes[:position]
+    puts "dialog #{sizes[:size].join('x')} at #{sizes[:position].join(',')}, " \
+         "layout minimum #{sizes[:minimum].join('x')}, screen #{screen.join('x')}"
+    assert File.size?(shot), 'no screenshot' if shot
+  end
+end
