@@ -2,20 +2,31 @@
 # toolkit key event, dispatch into Ruby) with 0, 1 and 10 registered objects, beside the same
 # respond_to? and call made from Ruby itself in this run. With the argument "host-only" it
 # measures the test host alone, without the extension, for the share of the host itself.
-PRESSES = Integer(ENV.fetch('TAPWIRE_BENCH_PRESSES', '3000'))
+# Each figure is the best of a few runs, which keeps out most of what else the machine does.
+PRESSES = Integer(ENV.fetch('TAPWIRE_BENCH_PRESSES', '4000'))
+RUNS = 5
 VK_B = 0x42
 
 def seconds
-  start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-  yield
-  Process.clock_gettime(Process::CLOCK_MONOTONIC) - start
+  Array.new(RUNS) do
+    start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+    yield
+    Process.clock_gettime(Process::CLOCK_MONOTONIC) - start
+  end.min
+end
+
+# Microseconds per key event; a press is two events, down and up.
+def presses
+  200.times { TestHost.press(VK_B) }
+  elapsed = seconds do
+    TestHost.clear_log
+    PRESSES.times { TestHost.press(VK_B) }
+  end
+  elapsed * 1e6 / (2 * PRESSES)
 end
 
 if ARGV.first == 'host-only'
-  200.times { TestHost.press(VK_B) }
-  TestHost.clear_log
-  us = seconds { PRESSES.times { TestHost.press(VK_B) } } * 1e6 / (2 * PRESSES)
-  puts format('key events through the host without the extension: %.3f us/event', us)
+  puts format('key events through the host without the extension: %.3f us/event', presses)
   exit
 end
 
@@ -31,14 +42,11 @@ class Listener < TapWire
   end
 end
 
-# Microseconds per key event; a press is two events, down and up.
 def through_host(objects)
   listeners = Array.new(objects) { Listener.new }
-  200.times { TestHost.press(VK_B) }
-  TestHost.clear_log
-  elapsed = seconds { PRESSES.times { TestHost.press(VK_B) } }
+  us = presses
   listeners.each { |listener| listener.TWRemoveObject(listener) }
-  elapsed * 1e6 / (2 * PRESSES)
+  us
 end
 
 def from_ruby(objects)

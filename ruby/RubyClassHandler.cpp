@@ -70,6 +70,8 @@ RubyClassHandler::~RubyClassHandler()
 void RubyClassHandler::DefineClass()
 {
     m_rubyClass = rb_define_class("TapWire", rb_cObject);
+    // The arity comes from the table, so this calls the function itself, not the C++ macro of
+    // the same name that wants it as a constant.
     for (const RubyMethod& method : kMethods)
         (rb_define_method)(m_rubyClass, method.name, method.function, method.arity);
 }
