@@ -3,12 +3,12 @@
 #include <string.h>
 
 #include <wx/msgdlg.h>
-#include <wx/strconv.h>
 
 #include <vector>
 
 #include "host/ExtensionState.h"
 #include "host/HiddenFrame.h"
+#include "menu/HostMenuReader.h"
 #include "ruby/RubyDispatch.h"
 
 namespace {
@@ -150,17 +150,5 @@ wxString GetHostMenuLabel(unsigned int commandId)
     const int count = GetMenuItemCount(menu);
     if (count == -1 || count == 0)
         return wxString();
-    MENUITEMINFOA info = {};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING | MIIM_ID;
-    if (!GetMenuItemInfoA(menu, commandId, FALSE, &info) || info.cch == 0)
-        return wxString();
-    std::vector<char> text(info.cch + 1, '\0');
-    info.fMask = MIIM_STRING;
-    info.dwTypeData = text.data();
-    info.cch = static_cast<UINT>(text.size());
-    if (!GetMenuItemInfoA(menu, commandId, FALSE, &info))
-        return wxString();
-    // Menu texts are in the host's ANSI code page.
-    return wxString(text.data(), wxCSConv(wxFONTENCODING_CP1252));
+    return HostMenuReader::ItemText(menu, commandId, FALSE);
 }
