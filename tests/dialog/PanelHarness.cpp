@@ -265,6 +265,11 @@ wxArrayString Texts(const std::vector<const char*>& texts)
     return result;
 }
 
+void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
+
 void PrintTo(const wxArrayString& texts, std::ostream* out)
 {
     *out << "{";

@@ -94,7 +94,8 @@ private:
     PanelProbe* m_panel;
 };
 
-// Lets test failures show string arrays as texts.
+// Lets test failures show strings and string arrays as texts.
+void PrintTo(const wxString& text, std::ostream* out);
 void PrintTo(const wxArrayString& texts, std::ostream* out);
 
 // The shortcut texts of a command, in order.

@@ -20,16 +20,21 @@ void ScriptedDialogs::CancelName()
     m_answers.push_back({true, wxID_CANCEL, wxString()});
 }
 
+// Other dialogs (the key binder dialog itself) are shown as usual.
 int ScriptedDialogs::Enter(wxDialog* dialog)
 {
-    ShownDialog shown{false, dialog->GetTitle(), wxString(), wxString()};
+    ShownDialog shown{false, wxString(), wxString(), wxString()};
     wxTextEntryDialog* nameDialog = wxDynamicCast(dialog, wxTextEntryDialog);
+    wxMessageDialog* box = wxDynamicCast(dialog, wxMessageDialog);
     if (nameDialog) {
         shown.isNameDialog = true;
+        shown.caption = nameDialog->GetTitle();
         shown.offeredValue = nameDialog->GetValue();
-    } else if (wxMessageDialog* box = wxDynamicCast(dialog, wxMessageDialog)) {
+    } else if (box) {
         shown.caption = box->GetCaption();
         shown.message = box->GetMessage();
+    } else {
+        return wxID_NONE;
     }
     m_shown.push_back(shown);
 

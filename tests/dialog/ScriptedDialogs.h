@@ -1,6 +1,6 @@
-// Answers the toolkit's modal dialogs (message boxes and the name dialog) in place of a user,
-// from a script of answers given in advance, and records every dialog that was asked for.
-// A dialog nobody expected fails the running test and is cancelled.
+// Answers the toolkit's message boxes and name dialogs in place of a user, from a script of
+// answers given in advance, and records every one that was asked for. One that nobody
+// expected fails the running test and is cancelled.
 #pragma once
 
 #include <wx/modalhook.h>
