@@ -25,9 +25,6 @@ public:
     // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
     int LoadUserProfiles(const wxString& path);
 
-    const wxString& GetUserCommandFile() const { return m_userCommandFile; }
-    const wxKeyProfileArray& GetProfiles() const { return m_keyProfiles; }
-
 private:
     void ComputePaths(const wxString& modulePath);
     void PrepareProfiles(wxMenuBar* menuBar);

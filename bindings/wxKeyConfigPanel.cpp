@@ -21,8 +21,6 @@
 
 namespace {
 
-const int kMaxShortcuts = 3;
-
 // A list-mode command entry keeps its menu id as its untyped client data.
 void* IdAsClientData(long id)
 {
@@ -581,26 +579,32 @@ void wxKeyConfigPanel::OnAddKeyButton(wxCommandEvent&)
     wxCmd* cmd = GetSelectedCommand();
     if (!cmd)
         return;
-    if (cmd->GetShortcutCount() >= kMaxShortcuts) {
+    if (cmd->GetShortcutCount() >= wxCmd::kMaxShortcuts) {
         wxMessageBox(wxString::Format("Cannot add more than %d shortcuts to a single command...",
-                                      kMaxShortcuts),
+                                      static_cast<int>(wxCmd::kMaxShortcuts)),
                      "Cannot add another shortcut", wxOK | wxCENTRE);
         return;
     }
     const wxKeyBind key(m_keyField->GetValue());
     cmd->AddShortcut(key.GetKeyText());
     m_profileDirty = true;
-    if (m_ownerCmd) {
-        for (int n = 0; n < m_ownerCmd->GetShortcutCount(); ++n) {
-            if (m_ownerCmd->GetShortcut(n)->Equals(key)) {
-                m_ownerCmd->RemoveShortcut(n);
-                break;
-            }
-        }
-    }
+    if (m_ownerCmd)
+        RemoveFirstShortcut(m_ownerCmd, key);
     FillShortcutList();
     m_keyField->Clear();
     UpdateButtons();
+}
+
+// When the owner is the selected command itself, its earlier copy of the key goes and the one
+// just added, now last, stays.
+void wxKeyConfigPanel::RemoveFirstShortcut(wxCmd* cmd, const wxKeyBind& key)
+{
+    for (int n = 0; n < cmd->GetShortcutCount(); ++n) {
+        if (cmd->GetShortcut(n)->Equals(key)) {
+            cmd->RemoveShortcut(n);
+            return;
+        }
+    }
 }
 
 void wxKeyConfigPanel::OnRemoveKeyButton(wxCommandEvent&)

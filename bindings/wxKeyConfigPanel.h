@@ -14,6 +14,7 @@
 class wxButton;
 class wxCmd;
 class wxComboBox;
+class wxKeyBind;
 class wxKeyMonitorTextCtrl;
 class wxKeyProfileArray;
 class wxListBox;
@@ -87,6 +88,7 @@ protected:
     bool IsProfileNameTaken(const wxString& name) const;
     void LoadIntoWorkingCopy(const wxKeyProfile& profile);
     void AskToApplyChanges();
+    void RemoveFirstShortcut(wxCmd* cmd, const wxKeyBind& key);
     void CreateCommandControls();
     void CreateKeyControls();
     void CreateProfileRow();

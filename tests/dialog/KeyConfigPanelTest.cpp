@@ -439,6 +439,7 @@ TEST_P(LayoutTest, BuildFlagsChooseTheControls)
     EXPECT_EQ(c.tree, wxDynamicCast(commands, wxTreeCtrl) != nullptr);
     EXPECT_EQ(!c.tree, wxDynamicCast(commands, wxListBox) != nullptr);
     EXPECT_EQ(commands, ui.Panel()->GetCommandControl());
+    EXPECT_EQ(commands, wxWindow::FindFocus()) << "the command control has the focus";
     wxComboBox* categories = ui.Control<wxComboBox>(Panel::kIdCategories);
     EXPECT_EQ(!c.tree, categories != nullptr);
     if (categories) {

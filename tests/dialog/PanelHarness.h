@@ -35,7 +35,6 @@ public:
 
     wxString OwnerText() const;
     wxString DescriptionText() const;
-    wxSizer* ProfileRow() const { return m_profileRow; }
     const wxKeyProfile& WorkingCopy() const { return m_editProfile; }
 };
 

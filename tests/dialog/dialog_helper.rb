@@ -126,7 +126,7 @@ class DialogTest < Minitest::Test
       xdotool('windowfocus', '--sync', @window)
     end
     instance_exec(&steps[index])
-  rescue Exception => e # rubocop:disable Lint/RescueException
+  rescue StandardError, Minitest::Assertion => e
     @step_error = e
     click_cancel
   end

@@ -58,6 +58,13 @@ class KeyConfigTest < DialogTest
     jockey&.TWRemoveObject(jockey)
   end
 
+  def test_apply_without_changes_saves_the_bindings_read
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    assert_equal 2, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
+    assert_equal [%w[c Edit_Copy], %w[s File_Save]],
+                 registrations_in(File.binread(USER_COMMAND_FILE))
+  end
+
   def test_cancel_leaves_the_file_byte_for_byte
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
     before = File.binread(USER_COMMAND_FILE)
