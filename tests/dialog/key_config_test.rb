@@ -19,6 +19,11 @@ class KeyConfigTest < DialogTest
   # From the root of the tree, the test host's Edit menu and its fourth entry.
   SELECT_COPY = %w[Down Down Right Down Down Down Down].freeze
 
+  def view_point(x, y)
+    origin = TestHost.view_origin
+    [origin[0] + x, origin[1] + y]
+  end
+
   def host_has_focus?
     [TestHost.main_window, TestHost.view_window, TestHost.toolbar_window].include?(TestHost.focus)
   end
@@ -27,7 +32,12 @@ class KeyConfigTest < DialogTest
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
     seen = {}
     result = run_dialog(
-      -> { seen[:enabled] = TestHost.enabled? },
+      lambda {
+        seen[:enabled] = TestHost.enabled?
+        TestHost.clear_log
+        TestHost.click(*view_point(30, 30))
+      },
+      -> { seen[:clicks] = TestHost.buttons_seen },
       -> { keys(*SELECT_COPY, 'Tab', 'q') },
       -> { keys('Return') },
       # The key field is empty again, so Tab passes the disabled Add button by.
@@ -35,8 +45,12 @@ class KeyConfigTest < DialogTest
     )
     assert_equal 3, result
     refute seen[:enabled], 'the host window is disabled while the dialog is open'
+    assert_empty seen[:clicks], 'a click on the host reached it while the dialog was open'
     assert TestHost.enabled?
     assert host_has_focus?, "focus #{TestHost.focus}"
+    TestHost.clear_log
+    TestHost.click(*view_point(130, 130))
+    refute_empty TestHost.buttons_seen, 'the host takes clicks again'
     assert_nil dialog_window
     assert_equal [%w[c Edit_Copy], %w[q Edit_Copy], %w[s File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
