@@ -43,9 +43,14 @@ namespace {
 
 const char kCommentedRegistrationStart[] = "        #@kbJockey.RegisterCommand(\"";
 
+bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool IsAsciiLetterOrDigit(wxUniChar c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c);
 }
 
 // A line break would end the line, for Ruby and for the reader alike; the other control
@@ -55,9 +60,19 @@ bool IsControl(wxUniChar c)
     return c < 0x20 || c == 0x7F;
 }
 
+// For a name made of ASCII letters, digits and "_": Ruby refuses one that begins with a digit,
+// "def" needs a name, and "_1" to "_9" are reserved for numbered block parameters. A leading
+// "_" makes each of them a name Ruby accepts.
+bool IsRubyMethodName(const wxString& name)
+{
+    if (name.empty() || IsDigit(name[0]))
+        return false;
+    return !(name.length() == 2 && name[0] == '_' && IsDigit(name[1]) && name[1] != '0');
+}
+
 int HexValue(wxUniChar c)
 {
-    if (c >= '0' && c <= '9')
+    if (IsDigit(c))
         return c - '0';
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
@@ -83,8 +98,7 @@ wxString UserCommandFormat::MethodName(const wxString& description)
     wxString name;
     for (wxUniChar c : description)
         name += IsAsciiLetterOrDigit(c) || c == '_' ? c : wxUniChar('_');
-    // Ruby method names cannot begin with a digit, and "def" needs a name.
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+    if (!IsRubyMethodName(name))
         name.Prepend("_");
     return name;
 }

@@ -28,6 +28,7 @@ const Binding kHostile[] = {
     {"Edit/#@kbJockey.RegisterCommand(\"k\", self, :Edit_Copy)", "#@kbJockey.RegisterCommand"},
     {"Edit/tab\tand\x01\x7F", "\x1B[2J"},
     {"3D Text/Make", "3"},
+    {"/7", "7"},   // "_7" would be a numbered block parameter, which no method may be named
     {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9"},
     {"_/FILE__", "f"},
     {"end/", "e"},
@@ -60,7 +61,7 @@ wxString ExpectedReport(const std::vector<Binding>& bindings)
     wxString report = "constants UserKbCommandDefinitions\nglobals \nmethods";
     for (const wxString& method : methods)
         report << " " << method;
-    report << "\n" << registrations << "ran loaded\nran call initialize\n"
+    report << "\nclass methods \nstate @kbJockey\n" << registrations << "ran loaded\nran call initialize\n"
            << "ran call RegisterAllUserCommands\nran created\n" << sent;
     return report;
 }

@@ -36,6 +36,7 @@ end
 constants = Object.constants
 globals = global_variables.map(&:to_s)
 jockey = Jockey.new
+definitions = nil
 trace.enable do
   load path
   ran << 'loaded'
@@ -54,5 +55,9 @@ puts "globals #{(global_variables.map(&:to_s) - globals).sort.join(' ')}"
 methods = UserKbCommandDefinitions.instance_methods(false) +
           UserKbCommandDefinitions.private_instance_methods(false)
 puts "methods #{methods.map(&:to_s).sort.join(' ')}"
+puts "class methods #{UserKbCommandDefinitions.singleton_methods(false).sort.join(' ')}"
+state = definitions.instance_variables + UserKbCommandDefinitions.instance_variables +
+        UserKbCommandDefinitions.class_variables
+puts "state #{state.map(&:to_s).sort.join(' ')}"
 jockey.registrations.each { |key_text, _receiver, method| puts "register #{hex(key_text)} #{method}" }
 ran.each { |line| puts "ran #{line}" }
