@@ -74,6 +74,7 @@ TEST(MenuWalker, CallsBackInWalkOrder)
     wxMenu* menu = new wxMenu;
     menu->Append(1, "a");
     menu->AppendSeparator();
+    menu->Append(5, "\tCtrl+E");   // an accelerator alone: the label is empty
     menu->Append(2, "S", sub);
     menu->Append(4, "b");
     wxMenuBar bar;
@@ -85,10 +86,11 @@ TEST(MenuWalker, CallsBackInWalkOrder)
         "walk M 1 <null> -> d1",
         "walk M 1 <d1> -> d2", "item M/a 1 <d2> -> d3", "release 1 <d3>", "release 1 <d2>",
         "walk M 1 <d1> -> d4", "release 1 <d4>",
-        "walk M 1 <d1> -> d5", "item M/S 1 <d5> -> d6",
-        "walk S 2 <d6> -> d7", "item M/S/x 2 <d7> -> d8", "release 2 <d8>", "release 2 <d7>",
-        "exit S 2 <d6>", "exit S 2 <d6>", "release 1 <d6>", "release 1 <d5>",
-        "walk M 1 <d1> -> d9", "item M/b 1 <d9> -> d10", "release 1 <d10>", "release 1 <d9>",
+        "walk M 1 <d1> -> d5", "release 1 <d5>",
+        "walk M 1 <d1> -> d6", "item M/S 1 <d6> -> d7",
+        "walk S 2 <d7> -> d8", "item M/S/x 2 <d8> -> d9", "release 2 <d9>", "release 2 <d8>",
+        "exit S 2 <d7>", "exit S 2 <d7>", "release 1 <d7>", "release 1 <d6>",
+        "walk M 1 <d1> -> d10", "item M/b 1 <d10> -> d11", "release 1 <d11>", "release 1 <d10>",
         "exit M 1 <d1>",
         "release 0 <d1>",
     };
@@ -192,6 +194,17 @@ wxMenuBar* MakeNestedFileBar()
     return bar;
 }
 
+// The File bar and a second top-level menu "file": categories are found regardless of case,
+// so its items join the "File" category.
+wxMenuBar* MakeFileBarWithLowerCaseTwin()
+{
+    wxMenuBar* bar = MakeFileBar();
+    wxMenu* twin = new wxMenu;
+    twin->Append(kIdTail, "Quit");
+    bar->Append(twin, "file");
+    return bar;
+}
+
 wxString Categories(wxControlWithItems* control)
 {
     wxString text;
@@ -216,6 +229,7 @@ TEST_F(ControlWalkerTest, ComboListWalkerFilesItemsByCategoryTrail)
         {MakeNestedFileBar,
          "[File] Open#101 Last#107 Save#104;[File | Recent] One#103;"
          "[File | Recent | Old] Older#106;[File | More] Deep#109;[] Tail#110;"},
+        {MakeFileBarWithLowerCaseTwin, "[File] Open#101 Save#104 Quit#110;[File | Recent] One#103;"},
     };
     wxComboBox* combo = new wxComboBox(s_frame, wxID_ANY, "", wxDefaultPosition,
                                        wxDefaultSize, 0, nullptr, wxCB_READONLY);
@@ -233,6 +247,41 @@ TEST_F(ControlWalkerTest, ComboListWalkerFilesItemsByCategoryTrail)
     }
     combo->Destroy();
     list->Destroy();
+}
+
+TEST_F(ControlWalkerTest, ComboListWalkerTracesItsCallbacks)
+{
+    std::unique_ptr<wxMenuBar> bar(MakeFileBar());
+    const wxString file = bar->GetMenu(0)->GetTitle();
+    bar->FindItem(kIdRecent)->GetSubMenu()->SetTitle("Recent menu");
+    wxListBox* list = new wxListBox(s_frame, wxID_ANY);
+    TraceLog::Active().Clear();
+    wxMenuComboListWalker walker;
+    walker.FillCategories(bar.get(), list);
+    list->Destroy();
+    // The walk's own lines are checked with the shortcut walker; these are the callbacks'.
+    wxArrayString callbacks;
+    for (const wxString& line : TraceLog::Active().Messages(wxLOG_Debug)) {
+        if (line.StartsWith("wxMenuWalker::On"))
+            callbacks.Add(line);
+    }
+    const wxString expected[] = {
+        "wxMenuWalker::OnMenuWalk - walking on [" + file + "]",
+        "wxMenuWalker::OnMenuWalk - appending [File]",
+        "wxMenuWalker::OnMenuWalk - walking on [" + file + "]",
+        "wxMenuWalker::OnMenuItemWalk - walking on [Open]",
+        "wxMenuWalker::OnMenuWalk - walking on [" + file + "]",
+        "wxMenuWalker::OnMenuItemWalk - walking on [Recent]",
+        "wxMenuWalker::OnMenuWalk - walking on [Recent menu]",
+        "wxMenuWalker::OnMenuWalk - appending [File | Recent]",
+        "wxMenuWalker::OnMenuItemWalk - walking on [One]",
+        "wxMenuWalker::OnMenuExit - walking on [Recent menu]",
+        "wxMenuWalker::OnMenuExit - walking on [Recent menu]",
+        "wxMenuWalker::OnMenuWalk - walking on [" + file + "]",
+        "wxMenuWalker::OnMenuItemWalk - walking on [Save]",
+        "wxMenuWalker::OnMenuExit - walking on [" + file + "]",
+    };
+    EXPECT_EQ(callbacks, wxArrayString(std::size(expected), expected));
 }
 
 wxString TreeText(wxTreeCtrl* tree, wxTreeItemId node)

@@ -10,8 +10,12 @@
 #include <wx/utils.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,23 +138,35 @@ TEST_F(UserCommandFileTest, PathsNoLongerInTheMenuBarAreSkippedAndDropped)
     EXPECT_EQ(wxString::FromUTF8(ReadBytes(m_file)).Find("Gone"), wxNOT_FOUND);
 }
 
-TEST_F(UserCommandFileTest, BlocksWithoutAKeyTextOrAMenuItemAreSkipped)
+// A method block of the file, as the writer makes it.
+std::string Block(const std::string& method, const std::string& path, const std::string& key)
 {
+    return "    def " + method + "\r\n" +
+           "        @kbJockey.TWSendMenuAction(\"" + path + "\");\r\n" +
+           "        #@kbJockey.RegisterCommand(\"" + key + "\", self, :" + method + ");\r\n";
+}
+
+TEST_F(UserCommandFileTest, ReadsOnlyBlocksBeforeInitializeWithAKeyTextAndAMenuItem)
+{
+    const std::string copy = Block("Edit_Copy", "Edit/Copy", "c");
+    const std::string paste = Block("Edit_Paste", "Edit/Paste", "p");
+    const struct {
+        std::string blocks;
+        std::vector<wxString> read;
+    } cases[] = {
+        {copy + paste, {"Edit/Copy|c", "Edit/Paste|p"}},
+        {Block("Edit_Copy", "Edit/Copy", "") + Block("Edit_Gone", "Edit/Gone", "g") + paste,
+         {"Edit/Paste|p"}},
+        {copy + "    def initialize(kbJockeyObj)\r\n" + paste, {"Edit/Copy|c"}},
+        {Block("Edit", "Edit", "e") + copy, {"Edit/Copy|c"}},
+    };
     wxFileName::Mkdir(PathIn("TapWire"));
-    WriteBytes(m_file,
-               "class UserKbCommandDefinitions\r\n"
-               "    def Edit_Copy\r\n"
-               "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
-               "        #@kbJockey.RegisterCommand(\"\", self, :Edit_Copy);\r\n"
-               "    def Edit_Gone\r\n"
-               "        @kbJockey.TWSendMenuAction(\"Edit/Gone\");\r\n"
-               "        #@kbJockey.RegisterCommand(\"g\", self, :Edit_Gone);\r\n"
-               "    def Edit_Paste\r\n"
-               "        @kbJockey.TWSendMenuAction(\"Edit/Paste\");\r\n"
-               "        #@kbJockey.RegisterCommand(\"p\", self, :Edit_Paste);\r\n");
-    const wxKeyProfile* read = ReadBack();
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(Bindings(*read), (std::vector<wxString>{"Edit/Paste|p"}));
+    for (const auto& c : cases) {
+        WriteBytes(m_file, "class UserKbCommandDefinitions\r\n" + c.blocks);
+        const wxKeyProfile* read = ReadBack();
+        ASSERT_NE(read, nullptr) << c.blocks;
+        EXPECT_EQ(Bindings(*read), c.read) << c.blocks;
+    }
 }
 
 TEST_F(UserCommandFileTest, MenuNamedInitializeDoesNotEndTheBlocks)
@@ -268,22 +284,79 @@ private:
     void (*m_handler)(int);
 };
 
-TEST_F(UserCommandFileTest, AnIncompleteWriteKeepsTheOldFileByteForByte)
-{
-    Profile({Command("Edit/Copy", {"c"})});
-    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
-    const std::string old = ReadBytes(m_file);
-    const wxArrayString entries = FolderEntries(PathIn("TapWire"));
-    m_profiles.Item(0)->GetCommand(0)->AddShortcut("more");
-    TraceLog::Active().Clear();
+// Nothing can be added to or renamed in an immutable folder (this holds for root too), while
+// the file in it can still be opened and read.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const wxString& folder)
+        : m_fd(open(folder.fn_str(), O_RDONLY | O_DIRECTORY))
     {
-        FileSizeLimit limit(old.size() / 2);
+        int flags = 0;
+        m_set = m_fd >= 0 && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                (flags |= FS_IMMUTABLE_FL, ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~ImmutableFolder()
+    {
+        int flags = 0;
+        if (m_set && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool IsSet() const { return m_set; }
+
+private:
+    int m_fd;
+    bool m_set;
+};
+
+// A file written once, and a profile changed since, whose rewrite is then made to fail.
+class FailedRewriteTest : public UserCommandFileTest {
+protected:
+    void SetUp() override
+    {
+        UserCommandFileTest::SetUp();
+        Profile({Command("Edit/Copy", {"c"})});
+        ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+        m_old = ReadBytes(m_file);
+        m_entries = FolderEntries(PathIn("TapWire"));
+        m_profiles.Item(0)->GetCommand(0)->AddShortcut("more");
+        TraceLog::Active().Clear();
+    }
+
+    // The old file byte for byte, no temporary file left behind, and one report.
+    void ExpectOldFileKept()
+    {
+        EXPECT_EQ(ReadBytes(m_file), m_old);
+        EXPECT_EQ(FolderEntries(PathIn("TapWire")), m_entries);
+        EXPECT_EQ(TraceLog::Active().Messages(wxLOG_Error),
+                  wxArrayString(1, wxString::Format("can't write buffer '%s' to disk.", m_file)));
+    }
+
+    std::string m_old;
+    wxArrayString m_entries;
+};
+
+TEST_F(FailedRewriteTest, AnIncompleteWriteKeepsTheOldFileByteForByte)
+{
+    {
+        FileSizeLimit limit(m_old.size() / 2);
         EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
     }
-    EXPECT_EQ(ReadBytes(m_file), old);
-    EXPECT_EQ(FolderEntries(PathIn("TapWire")), entries);
-    EXPECT_EQ(TraceLog::Active().Messages(wxLOG_Error),
-              wxArrayString(1, wxString::Format("can't write buffer '%s' to disk.", m_file)));
+    ExpectOldFileKept();
+}
+
+TEST_F(FailedRewriteTest, AFolderWhereNoTemporaryFileCanBeMadeKeepsTheOldFile)
+{
+    {
+        ImmutableFolder frozen(PathIn("TapWire"));
+        if (!frozen.IsSet())
+            GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+        EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
+    }
+    ExpectOldFileKept();
 }
 
 TEST_F(UserCommandFileTest, TextWithoutAUnicodeFormIsNotWritten)
