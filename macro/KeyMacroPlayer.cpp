@@ -289,25 +289,25 @@ void KeyMacroPlayer::RunAction(int action, KeyMode mode, const std::string& argu
 // Under a held Alt another Alt press or release would undo the hold.
 void KeyMacroPlayer::TapAltAlone(KeyMode mode)
 {
-    if (m_modifierState & kHeldAlt)
-        return;
-    if (mode == KeyMode::Up)
-        ReleaseKey(VK_MENU, false);
-    else if (mode == KeyMode::Down)
-        PressKey(VK_MENU, false);
-    else
-        TapKey(VK_MENU, false);
+    if (!(m_modifierState & kHeldAlt))
+        SendOnce(VK_MENU, mode, false);
 }
 
 // The keypad's Enter is the main Enter with the extended flag; only the tap sends it so.
 void KeyMacroPlayer::TapNumpadEnter(KeyMode mode)
 {
+    SendOnce(VK_RETURN, mode, true);
+}
+
+// An action's key: pressed, released, or else tapped once whatever the repeat count.
+void KeyMacroPlayer::SendOnce(int vk, KeyMode mode, bool tapExtended)
+{
     if (mode == KeyMode::Up)
-        ReleaseKey(VK_RETURN, false);
+        ReleaseKey(vk, false);
     else if (mode == KeyMode::Down)
-        PressKey(VK_RETURN, false);
+        PressKey(vk, false);
     else
-        TapKey(VK_RETURN, true);
+        TapKey(vk, tapExtended);
 }
 
 void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
@@ -325,7 +325,9 @@ void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
 }
 
 // The digits are typed on the numeric keypad (VK_NUMPAD0 is '0' + 48) while Alt is down;
-// the system composes the character when Alt goes up.
+// the system composes the character when Alt goes up. Another character gives the key whose
+// number that is; keybd_event takes a byte, so the key's scan code and extended flag are looked
+// up for that byte too.
 void KeyMacroPlayer::EnterAltCode(const std::string& digits)
 {
     bool pressAlt = (m_modifierState & kHeldAlt) == 0;
@@ -334,7 +336,7 @@ void KeyMacroPlayer::EnterAltCode(const std::string& digits)
         Wait(m_pressDelay);
     }
     for (char d : digits)
-        TapKey(static_cast<unsigned char>(d) + 48, false);
+        TapKey((static_cast<unsigned char>(d) + 48) & 0xFF, false);
     if (pressAlt) {
         keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
         Wait(m_releaseDelay);

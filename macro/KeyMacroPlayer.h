@@ -58,6 +58,7 @@ private:
     void RunAction(int action, KeyMode mode, const std::string& argument);
     void TapAltAlone(KeyMode mode);
     void TapNumpadEnter(KeyMode mode);
+    void SendOnce(int vk, KeyMode mode, bool tapExtended);
     void SetHeld(unsigned int heldBit, int vk, bool down);
     void EnterAltCode(const std::string& digits);
     void SendMouse(unsigned int flags);

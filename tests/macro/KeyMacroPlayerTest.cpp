@@ -180,6 +180,7 @@ struct MacroCase {
     const char* before;  // played first on the same player; its input is not compared
     const char* macro;
     const char* expected;
+    int toggledKey = 0;  // a key whose toggle the key state reports on when the macro starts
 };
 
 const MacroCase kMacroCases[] = {
@@ -190,6 +191,9 @@ const MacroCase kMacroCases[] = {
     {"CtrlPrefix", "", "^c", "CTRL+ w1 C+ w1 C- w5 CTRL- w5"},
     {"AltPrefix", "", "!e", "ALT+ w1 E+ w1 E- w5 ALT- w5"},
     {"PrefixesAccumulate", "", "^+a", "SHIFT+ CTRL+ w1 A+ w1 A- w5 CTRL- SHIFT- w5"},
+    {"AllThreePrefixes", "", "!^+a", "SHIFT+ CTRL+ ALT+ w1 A+ w1 A- w5 ALT- CTRL- SHIFT- w5"},
+    {"CharacterNeedingCtrl", "", "a\nb", "[A] CTRL+ w1 ENTER+ w1 ENTER- w5 CTRL- w5 [B]"},
+    {"HeldCtrlNotPressedForCharacter", "{CTRLDOWN}", "\n", "[ENTER]"},
     {"PrefixesOnKeyword", "", "^+{F5}", "SHIFT+ CTRL+ w1 F5+ w1 F5- w5 CTRL- SHIFT- w5"},
     {"PrefixAppliesToNextKeyOnly", "", "^ab", "CTRL+ w1 A+ w1 A- w5 CTRL- w5 [B]"},
     {"KeywordLowerCase", "", "{enter}", "[ENTER]"},
@@ -223,6 +227,7 @@ const MacroCase kMacroCases[] = {
     {"EmptyToken", "", "{}", ""},
     {"BlankToken", "", "{ }", "[SPACE]"},
     {"UnterminatedBraceTyped", "", "{abc", "[+OEM4] [A] [B] [C]"},
+    {"PrefixOnUnterminatedBraceOnly", "", "^{ab", "SHIFT+ CTRL+ w1 OEM4+ w1 OEM4- w5 CTRL- SHIFT- w5 [A] [B]"},
     {"BracesDoNotNest", "", "{a{b}", "[A] [+OEM4] [B]"},
     {"LiteralBrace", "", "{{}", "[+OEM4]"},
     {"LiteralPlus", "", "{+}", "[+OEMPLUS]"},
@@ -240,17 +245,23 @@ const MacroCase kMacroCases[] = {
     {"AltUp", "", "{ALT UP}", "ALT-"},
     {"AltNothingUnderHeldAlt", "{ALTDOWN}", "{ALT}", ""},
     {"AltHeldAndReleased", "", "{ALTDOWN}{ALTUP}", "ALT+ ALT-"},
+    {"AltIgnoresRepeatCount", "", "{ALT 3}", "ALT+ w1 ALT- w5"},
+    {"AltOnTaps", "", "{ALT ON}", "ALT+ w1 ALT- w5"},
     {"BareButtonNothing", "", "{LBUTTON}", ""},
+    {"ButtonOnlyDownAndUp", "", "{LBUTTON ON}{MBUTTON OFF}{RBUTTON 2}", ""},
     {"LeftDown", "", "{LBUTTON DOWN}", "LD"},
     {"RightClick", "", "{RBUTTON DOWN}{RBUTTON UP}", "RD RU"},
     {"MiddleClick", "", "{MBUTTON DOWN}{MBUTTON UP}", "MD MU"},
     {"NumpadEnterIsExtended", "", "{NUMPADENTER}", "ENTER+* w1 ENTER-* w5"},
     {"NumpadEnterDownNotExtended", "", "{NUMPADENTER DOWN}", "ENTER+"},
     {"NumpadEnterUpNotExtended", "", "{NUMPADENTER UP}", "ENTER-"},
+    {"NumpadEnterIgnoresRepeatCount", "", "{NUMPADENTER 3}", "ENTER+* w1 ENTER-* w5"},
     {"AscDigits", "", "{ASC 0233}", "<0233>"},
     {"AscAlone", "", "{ASC}", "<>"},
     {"AscOtherCharacterShiftsBy48", "", "{ASC 1a}", "ALT+ w1 NUM1+ w1 NUM1- w5 F2+ w1 F2- w5 ALT- w5"},
     {"AscUnderHeldAlt", "{ALTDOWN}", "{ASC 65}", "NUM6+ w1 NUM6- w5 NUM5+ w1 NUM5- w5"},
+    // 0xF1 + 48 is 289: the byte that reaches keybd_event is 33, VK_PRIOR, an extended key.
+    {"AscHighByteIsTheKeyOfItsLowByte", "", "{ASC \xc3\xb1}", "ALT+ w1 vk33+* w1 vk33-* w5 ALT- w5"},
     {"Wait", "", "{WAIT 250}", "w250"},
     {"WaitWithoutArgument", "", "{WAIT}", "w0"},
     {"WaitNonNumeric", "", "{WAIT soon}", "w0"},
@@ -258,10 +269,18 @@ const MacroCase kMacroCases[] = {
     {"WaitBounded", "", "{WAIT 99999999999}", "w60000"},
     {"TrailingPrefixAppliesToNextMacro", "!", "ef", "ALT+ w1 E+ w1 E- w5 ALT- w5 [F]"},
     {"AccentTypedByCode", "", "\xc3\xa9", "<065513>"},
+    {"ByteBelow128WithoutKeyTypedByItsCode", "", "\x01", "<01>"},
     {"CodePageNotLatin1", "", "\xe2\x82\xac", "<065408>"},
     {"NotInCodePageBecomesQuestionMark", "", "\xcf\x89", "[+OEM2]"},
     {"PrefixNotPressedForCodedCharacter", "", "!\xc3\xa9" "a", "<065513> [A]"},
     {"CodedCharacterEndsPrefixInText", "", "+{a\xc3\xa9" "b}", "[+A] <065513> [B]"},
+    // Nothing retrieves the input while the macro plays, so at the end the key state still
+    // reports Caps Lock on and the second SetToggle sends nothing.
+    {"CapsLockSwitchedOffFirst", "", "a", "CAPS+ w1 CAPS- w5 [A]", VK_CAPITAL},
+    {"CapsLockOffBeforeOnToken", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5", VK_CAPITAL},
+    {"EndOnWhenOn", "", "{END ON}", "", VK_END},
+    {"EndOffWhenOn", "", "{END OFF}", "END+ w1 END- w5", VK_END},
+    {"NumLockOffWhenOn", "", "{NUMLOCK OFF}", "vk144+ w1 vk144- w5", VK_NUMLOCK},
 };
 
 void PrintTo(const MacroCase& c, std::ostream* os)
@@ -275,46 +294,13 @@ TEST_P(MacroTable, SendsExpectedInput)
 {
     const MacroCase& c = GetParam();
     Play(c.before);
+    if (c.toggledKey)
+        SetKeys({{c.toggledKey, 0x01}});
     EXPECT_EQ(Play(c.macro), Expand(c.expected)) << "macro '" << c.macro << "' after '" << c.before << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Macros, MacroTable, ::testing::ValuesIn(kMacroCases),
                          [](const ::testing::TestParamInfo<MacroCase>& info) { return info.param.name; });
-
-// Toggle states that the key state already reports when the macro starts.
-struct ToggleCase {
-    const char* name;
-    int toggledKey;
-    const char* macro;
-    const char* expected;
-};
-
-const ToggleCase kToggleCases[] = {
-    // Nothing retrieves the input while the macro plays, so at the end the key state still
-    // reports Caps Lock on and the second SetToggle sends nothing.
-    {"CapsLockSwitchedOffFirst", VK_CAPITAL, "a", "CAPS+ w1 CAPS- w5 [A]"},
-    {"CapsLockOffBeforeOnToken", VK_CAPITAL, "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5"},
-    {"EndOnWhenOn", VK_END, "{END ON}", ""},
-    {"EndOffWhenOn", VK_END, "{END OFF}", "END+ w1 END- w5"},
-    {"NumLockOffWhenOn", VK_NUMLOCK, "{NUMLOCK OFF}", "vk144+ w1 vk144- w5"},
-};
-
-void PrintTo(const ToggleCase& c, std::ostream* os)
-{
-    *os << '\'' << c.macro << '\'';
-}
-
-class ToggleTable : public PlayerTest, public ::testing::WithParamInterface<ToggleCase> {};
-
-TEST_P(ToggleTable, SendsExpectedInput)
-{
-    const ToggleCase& c = GetParam();
-    SetKeys({{c.toggledKey, 0x01}});
-    EXPECT_EQ(Play(c.macro), Expand(c.expected)) << c.macro;
-}
-
-INSTANTIATE_TEST_SUITE_P(Toggles, ToggleTable, ::testing::ValuesIn(kToggleCases),
-                         [](const ::testing::TestParamInfo<ToggleCase>& info) { return info.param.name; });
 
 void RetrieveInput(DWORD)
 {
