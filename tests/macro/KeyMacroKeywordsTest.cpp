@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -12,6 +13,68 @@ namespace {
 std::string NameAt(int index)
 {
     return KeyMacroKeywords::Row(index).name;
+}
+
+// The whole table in order, with the codes as numbers, so that a wrong constant, a misspelt name,
+// a swapped pair of rows or a row in the wrong place shows up.
+struct ExpectedRow {
+    const char* name;
+    KeywordKind kind;
+    int value;
+};
+
+constexpr KeywordKind K = KeywordKind::Key;
+constexpr KeywordKind A = KeywordKind::Action;
+constexpr KeywordKind B = KeywordKind::MouseButton;
+
+const ExpectedRow kExpectedRows[] = {
+    {"ALT", A, 0},          {"BACKSPACE", K, 8},    {"BS", K, 8},          {"DEL", K, 46},
+    {"DELETE", K, 46},      {"DOWN", K, 40},        {"END", K, 35},        {"ENTER", K, 13},
+    {"ESC", K, 27},         {"ESCAPE", K, 27},      {"F1", K, 112},        {"F2", K, 113},
+    {"F3", K, 114},         {"F4", K, 115},         {"F5", K, 116},        {"F6", K, 117},
+    {"F7", K, 118},         {"F8", K, 119},         {"F9", K, 120},        {"F10", K, 121},
+    {"F11", K, 122},        {"F12", K, 123},        {"HOME", K, 36},       {"INS", K, 45},
+    {"INSERT", K, 45},      {"LEFT", K, 37},        {"PGDN", K, 34},       {"PGUP", K, 33},
+    {"RIGHT", K, 39},       {"SPACE", K, 32},       {"TAB", K, 9},         {"UP", K, 38},
+    {"PRINTSCREEN", K, 44}, {"LWIN", K, 91},        {"RWIN", K, 92},       {"SCROLLLOCK", K, 145},
+    {"NUMLOCK", K, 144},    {"CTRLBREAK", K, 3},    {"PAUSE", K, 19},      {"CAPSLOCK", K, 20},
+    {"NUMPAD0", K, 96},     {"NUMPAD1", K, 97},     {"NUMPAD2", K, 98},    {"NUMPAD3", K, 99},
+    {"NUMPAD4", K, 100},    {"NUMPAD5", K, 101},    {"NUMPAD6", K, 102},   {"NUMPAD7", K, 103},
+    {"NUMPAD8", K, 104},    {"NUMPAD9", K, 105},    {"NUMPADMULT", K, 106}, {"NUMPADADD", K, 107},
+    {"NUMPADSUB", K, 109},  {"NUMPADDOT", K, 110},  {"NUMPADDIV", K, 111}, {"MENU", K, 93},
+    {"LCTRL", K, 162},      {"RCTRL", K, 163},      {"LALT", K, 164},      {"RALT", K, 165},
+    {"LSHIFT", K, 160},     {"RSHIFT", K, 161},     {"SLEEP", K, 95},      {"NUMPADENTER", A, 7},
+    {"CTRLDOWN", A, 1},     {"CTRLUP", A, 2},       {"ALTDOWN", A, 3},     {"ALTUP", A, 4},
+    {"SHIFTDOWN", A, 5},    {"SHIFTUP", A, 6},      {"ASC", A, 8},         {"WAIT", A, 9},
+    {"LBUTTON", B, 1},      {"MBUTTON", B, 4},      {"RBUTTON", B, 2},     {"SHIFT", K, 16},
+    {"MENU", K, 18},        {"CONTROL", K, 17},
+};
+
+TEST(KeyMacroKeywords, EveryRowInOrder)
+{
+    ASSERT_EQ(KeyMacroKeywords::Count(), static_cast<int>(std::size(kExpectedRows)));
+    for (int i = 0; i < KeyMacroKeywords::Count(); ++i) {
+        const KeywordRow& row = KeyMacroKeywords::Row(i);
+        const ExpectedRow& expected = kExpectedRows[i];
+        EXPECT_STREQ(row.name, expected.name) << "row " << i + 1;
+        EXPECT_EQ(row.kind, expected.kind) << "row " << i + 1 << " " << expected.name;
+        EXPECT_EQ(row.value, expected.value) << "row " << i + 1 << " " << expected.name;
+    }
+}
+
+// The reverse lookup over every byte and beyond: the first expected row holding the code, or none.
+TEST(KeyMacroKeywords, KeywordForCodeOfEveryCodeIsTheFirstRowHoldingIt)
+{
+    for (int code = -1; code <= 256; ++code) {
+        std::string expected;
+        for (const ExpectedRow& row : kExpectedRows) {
+            if (row.value == code) {
+                expected = row.name;
+                break;
+            }
+        }
+        EXPECT_EQ(KeyMacroKeywords::KeywordForCode(code), expected) << "code " << code;
+    }
 }
 
 TEST(KeyMacroKeywords, HoldsSeventyEightUpperCaseRowsOfUsedKinds)
