@@ -58,6 +58,14 @@ class KeyMacroTest < Minitest::Test
     assert_equal 'abc', TestHost.text_typed
   end
 
+  def test_the_macro_goes_to_the_host_when_another_application_is_in_front
+    TestHost.activate_other_application
+    assert_equal :other, TestHost.foreground
+    play('a')
+    assert_equal :host, TestHost.foreground
+    assert_equal 'a', TestHost.text_typed
+  end
+
   def test_shifted_characters_keywords_and_literal_prefixes
     play('Ab{!}{+}{SPACE}~')
     assert_equal 'Ab!+ ~', TestHost.text_typed
@@ -122,6 +130,24 @@ class KeyMacroTest < Minitest::Test
 
   def test_key_info_for_a_code_without_name_or_keyword
     assert_equal %w[UNKNOWN {UNKNOWN}], @tapwire.GetKeyInfo(0xE8, 0)
+  end
+
+  # The layout's name (extended variant first, upper-cased, blanks kept) or the code's own
+  # character from 32 to 96; the keyword in braces or that character; else UNKNOWN.
+  KEY_INFO = {
+    0x2E => ['VK_DELETE', '{DEL}'],
+    0x5B => ['VK_LEFT WINDOWS', '{LWIN}'],
+    96 => ['VK_INSERT', '{NUMPAD0}'],
+    0x3A => ['VK_:', ':'],
+    7 => ['UNKNOWN', '{NUMPADENTER}'],
+    0xBA => ['VK_;', '{UNKNOWN}'],
+    31 => ['UNKNOWN', '{UNKNOWN}'],
+  }.freeze
+
+  def test_key_info_name_and_macro_rules
+    KEY_INFO.each do |code, expected|
+      assert_equal expected, @tapwire.GetKeyInfo(code, 0), "code #{code}"
+    end
   end
 
   def test_key_info_converts_the_ignored_argument_too
