@@ -229,7 +229,7 @@ void KeyMacroPlayer::RunToken(const std::string& token)
     std::string first;
     std::string second;
     SplitWords(token, first, second);
-    int index = KeyMacroKeywords::FindKeyword(wxString::From8BitData(first.c_str()));
+    int index = KeyMacroKeywords::FindKeyword(wxString::From8BitData(first.data(), first.size()));
     if (index < 0) {
         for (char c : token)
             TypeCharacter(c);

@@ -155,10 +155,10 @@ protected:
     }
 
     // Plays the macro (UTF-8, as it comes from Ruby) and returns what it sent.
-    std::string Play(const char* macro)
+    std::string Play(const std::string& macro)
     {
         standin::clear_journal();
-        m_player->Play(wxString::FromUTF8(macro), nullptr);
+        m_player->Play(wxString::FromUTF8(macro.data(), macro.size()), nullptr);
         return Render(standin::journal());
     }
 
@@ -377,6 +377,13 @@ TEST_F(PlayerTest, SendsTheLayoutsScanCodes)
             scans.push_back(e.scan);
     }
     EXPECT_EQ(scans, (std::vector<WORD>{0x2A, 0x1E, 0x1E, 0x2A, 0x1C, 0x1C}));
+}
+
+// A Ruby string may hold a NUL; the word it ends is no keyword, and the token is typed as text.
+TEST_F(PlayerTest, NulInsideAWordIsPartOfIt)
+{
+    EXPECT_EQ(Play(std::string("{TAB\0}", 6)),
+              Expand("[+T] [+A] [+B] SHIFT+ CTRL+ w1 2+ w1 2- w5 CTRL- SHIFT- w5"));
 }
 
 TEST_F(PlayerTest, KeywordForCodeIsTheTablesReverseLookup)
