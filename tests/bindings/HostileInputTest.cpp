@@ -1,7 +1,6 @@
 // Generated files are Ruby source that the user's script runs: whatever labels and key texts
 // hold, loading one must define the expected methods and registrations and run nothing else.
 #include "bindings/UserCommandFile.h"
-#include "bindings/UserCommandFormat.h"
 #include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/FileFixture.h"
 
@@ -11,28 +10,30 @@
 namespace {
 
 struct Binding {
-    const char* path;   // UTF-8
+    const char* path;      // UTF-8
     const char* keyText;
+    const char* method;    // the method Ruby must find defined for the path
 };
 
 // Each would break out of its quotes, its line or its method name if it were not escaped.
 const Binding kHostile[] = {
-    {"Edit/Say \"hi\"", "a\"b"},
-    {"Edit/#{$tw_injected = 1}", "#{$tw_injected = 2}"},
-    {"Edit/#$tw_injected and #@kbJockey", "#@kbJockey"},
-    {"Edit/back\\slash\\", "\\"},
-    {"Edit/ends in \\\"", "\\\""},
-    {"Edit/line\nbreak\n$tw_injected = 3", "x\ny = 4"},
-    {"Edit/cr\rreturn\r\n$tw_injected = 5\n#", "\r"},
-    {"Edit/\");$tw_injected = 6;(\"", "\"); $tw_injected = 7; (\""},
-    {"Edit/#@kbJockey.RegisterCommand(\"k\", self, :Edit_Copy)", "#@kbJockey.RegisterCommand"},
-    {"Edit/tab\tand\x01\x7F", "\x1B[2J"},
-    {"3D Text/Make", "3"},
-    {"/7", "7"},   // "_7" would be a numbered block parameter, which no method may be named
-    {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9"},
-    {"_/FILE__", "f"},
-    {"end/", "e"},
-    {"Edit/\\x41 \\u0041 \\#{", "\\x41"},
+    {"Edit/Say \"hi\"", "a\"b", "Edit_Say__hi_"},
+    {"Edit/#{$tw_injected = 1}", "#{$tw_injected = 2}", "Edit____tw_injected___1_"},
+    {"Edit/#$tw_injected and #@kbJockey", "#@kbJockey", "Edit___tw_injected_and___kbJockey"},
+    {"Edit/back\\slash\\", "\\", "Edit_back_slash_"},
+    {"Edit/ends in \\\"", "\\\"", "Edit_ends_in___"},
+    {"Edit/line\nbreak\n$tw_injected = 3", "x\ny = 4", "Edit_line_break__tw_injected___3"},
+    {"Edit/cr\rreturn\r\n$tw_injected = 5\n#", "\r", "Edit_cr_return___tw_injected___5__"},
+    {"Edit/\");$tw_injected = 6;(\"", "\"); $tw_injected = 7; (\"", "Edit_____tw_injected___6___"},
+    {"Edit/#@kbJockey.RegisterCommand(\"k\", self, :Edit_Copy)", "#@kbJockey.RegisterCommand",
+     "Edit___kbJockey_RegisterCommand__k___self___Edit_Copy_"},
+    {"Edit/tab\tand\x01\x7F", "\x1B[2J", "Edit_tab_and__"},
+    {"3D Text/Make", "3", "_3D_Text_Make"},
+    {"/7", "7", "__7"},   // "_7" is reserved for a numbered block parameter
+    {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9", "Caf___t___"},
+    {"_/FILE__", "f", "__FILE__"},
+    {"end/", "e", "end_"},
+    {"Edit/\\x41 \\u0041 \\#{", "\\x41", "Edit__x41__u0041____"},
 };
 
 wxString Hex(const wxString& text)
@@ -51,7 +52,7 @@ wxString ExpectedReport(const std::vector<Binding>& bindings)
     wxString registrations;
     wxString sent;
     for (const Binding& b : bindings) {
-        const wxString method = UserCommandFormat::MethodName(wxString::FromUTF8(b.path));
+        const wxString method = b.method;
         methods.insert(method);
         registrations << "register " << Hex(wxString::FromUTF8(b.keyText)) << " " << method
                       << "\n";
@@ -61,7 +62,8 @@ wxString ExpectedReport(const std::vector<Binding>& bindings)
     wxString report = "constants UserKbCommandDefinitions\nglobals \nmethods";
     for (const wxString& method : methods)
         report << " " << method;
-    report << "\nclass methods \nstate @kbJockey\n" << registrations << "ran loaded\nran call initialize\n"
+    report << "\nclass methods \nstate @kbJockey\n" << registrations
+           << "ran loaded\nran call initialize\n"
            << "ran call RegisterAllUserCommands\nran created\n" << sent;
     return report;
 }

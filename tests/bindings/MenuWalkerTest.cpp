@@ -229,7 +229,8 @@ TEST_F(ControlWalkerTest, ComboListWalkerFilesItemsByCategoryTrail)
         {MakeNestedFileBar,
          "[File] Open#101 Last#107 Save#104;[File | Recent] One#103;"
          "[File | Recent | Old] Older#106;[File | More] Deep#109;[] Tail#110;"},
-        {MakeFileBarWithLowerCaseTwin, "[File] Open#101 Save#104 Quit#110;[File | Recent] One#103;"},
+        {MakeFileBarWithLowerCaseTwin,
+         "[File] Open#101 Save#104 Quit#110;[File | Recent] One#103;"},
     };
     wxComboBox* combo = new wxComboBox(s_frame, wxID_ANY, "", wxDefaultPosition,
                                        wxDefaultSize, 0, nullptr, wxCB_READONLY);
