@@ -81,6 +81,14 @@ class CoreTest < Minitest::Test
     track(Recorder.new(log, &answer))
   end
 
+  # Holds the keys down, in order, while the block runs, and releases them in reverse order.
+  def holding(*vks)
+    vks.each { |vk| TestHost.key_down(vk) }
+    yield
+  ensure
+    vks.reverse_each { |vk| TestHost.key_up(vk) }
+  end
+
   def keys_seen(message)
     TestHost.keys_seen.select { |m, _| m == message }.map { |_, vk| vk }
   end

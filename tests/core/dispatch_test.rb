@@ -9,12 +9,15 @@ class DispatchTest < CoreTest
     !keys_seen(WM_KEYDOWN).include?(vk)
   end
 
+  # There is no early stop, and a later object's false does not undo an earlier one's handling.
   def test_every_responding_object_is_called_in_registration_order
-    log = []
-    first = recorder(log) { false }
-    second = recorder(log) { nil }
-    assert press_handled?
-    assert_equal [[first, :OnKeyDown], [second, :OnKeyDown]], log.select { |e| e[1] == :OnKeyDown }.map { |e| e.take(2) }
+    [[false, nil], [true, false], [true, true], [false, false, 'x']].each do |answers|
+      log = []
+      objects = answers.map { |answer| recorder(log) { |name| name == :OnKeyDown ? answer : false } }
+      assert_equal answers.any? { |answer| answer != false }, press_handled?, "answers #{answers.inspect}"
+      assert_equal objects, log.select { |e| e[1] == :OnKeyDown }.map(&:first), "answers #{answers.inspect}"
+      objects.each { |object| object.TWRemoveObject(object) }
+    end
   end
 
   def test_only_false_leaves_the_event_to_the_host

@@ -29,22 +29,18 @@ class KeysTest < CoreTest
   end
 
   def test_modifier_flags
-    [[VK::SHIFT, 4], [VK::CONTROL, 8], [VK::MENU, 32]].each do |modifier, flag|
+    [[[VK::SHIFT], 4], [[VK::CONTROL], 8], [[VK::MENU], 32], [[VK::SHIFT, VK::CONTROL, VK::MENU], 44]].each do |modifiers, flags|
       object = recorder
-      TestHost.key_down(modifier)
-      TestHost.press(VK::B)
-      TestHost.key_up(modifier)
-      assert_includes object.calls_of(:OnKeyDown), [VK::B, 1, flag], "modifier #{modifier}"
-      assert_includes object.calls_of(:OnKeyUp), [VK::B, 1, flag], "modifier #{modifier}"
+      holding(*modifiers) { TestHost.press(VK::B) }
+      assert_includes object.calls_of(:OnKeyDown), [VK::B, 1, flags], "modifiers #{modifiers}"
+      assert_includes object.calls_of(:OnKeyUp), [VK::B, 1, flags], "modifiers #{modifiers}"
       object.TWRemoveObject(object)
     end
   end
 
   def test_nothing_is_relayed_while_a_host_menu_is_open
     object = recorder
-    TestHost.key_down(VK::MENU)
-    TestHost.press(VK::E)
-    TestHost.key_up(VK::MENU)
+    holding(VK::MENU) { TestHost.press(VK::E) }
     assert TestHost.menu_open?
     object.calls.clear
     TestHost.press(VK::DOWN)
@@ -59,9 +55,7 @@ class KeysTest < CoreTest
 
   def test_keys_are_still_relayed_after_a_keyboard_shortcut
     object = recorder
-    TestHost.key_down(VK::CONTROL)
-    TestHost.press(VK::C)
-    TestHost.key_up(VK::CONTROL)
+    holding(VK::CONTROL) { TestHost.press(VK::C) }
     assert_includes TestHost.commands_run, TestHost.command_id('Edit/Copy')
     refute TestHost.menu_open?
     object.calls.clear
@@ -97,12 +91,12 @@ class KeysTest < CoreTest
     assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
   end
 
-  def test_a_handled_key_passes_no_hook_after_ours
+  # The next hook gets an unhandled key's own code and keystroke flags: repeat count 1, the scan
+  # code of B, and the previous-state and transition bits of the release.
+  def test_a_handled_key_passes_no_hook_after_ours_and_others_pass_unchanged
     recorder { |name, vk| vk == VK::A }
     TestHost.press(VK::A)
     TestHost.press(VK::B)
-    hooked = TestHost.host_hook_calls(:keyboard).map { |_, vk, _| vk }
-    refute_includes hooked, VK::A
-    assert_equal [VK::B, VK::B], hooked
+    assert_equal [[0, VK::B, 0x00300001], [0, VK::B, 0xC0300001]], TestHost.host_hook_calls(:keyboard)
   end
 end

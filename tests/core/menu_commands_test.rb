@@ -24,9 +24,7 @@ class MenuCommandsTest < CoreTest
 
   def test_a_keyboard_shortcut_is_not_reported
     object = recorder { |name| name == :OnMenuSelected }
-    TestHost.key_down(VK::CONTROL)
-    TestHost.press(VK::C)
-    TestHost.key_up(VK::CONTROL)
+    holding(VK::CONTROL) { TestHost.press(VK::C) }
     assert_empty object.calls_of(:OnMenuSelected)
     assert_equal [copy_id], TestHost.commands_run
   end

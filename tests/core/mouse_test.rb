@@ -19,19 +19,20 @@ class MouseTest < CoreTest
     end
   end
 
-  def test_shift_click_reports_shift
-    object = recorder
-    TestHost.key_down(VK::SHIFT)
-    TestHost.click(*view_point(120, 20))
-    TestHost.key_up(VK::SHIFT)
-    assert_equal [[4, 120, 20]], object.calls_of(:OnLButtonDown)
+  def test_modifier_flags
+    [[[VK::SHIFT], 4, 120], [[VK::CONTROL], 8, 160], [[VK::SHIFT, VK::CONTROL], 12, 200],
+     [[VK::CONTROL, VK::MENU], 40, 240]].each do |modifiers, flags, x|
+      object = recorder
+      holding(*modifiers) { TestHost.click(*view_point(x, 20)) }
+      assert_equal [[flags, x, 20]], object.calls_of(:OnLButtonDown), "modifiers #{modifiers}"
+      assert_equal [[flags, x, 20]], object.calls_of(:OnLButtonUp), "modifiers #{modifiers}"
+      object.TWRemoveObject(object)
+    end
   end
 
   def test_alt_is_reported_only_while_held
     object = recorder
-    TestHost.key_down(VK::MENU)
-    TestHost.click(*view_point(220, 40))
-    TestHost.key_up(VK::MENU)
+    holding(VK::MENU) { TestHost.click(*view_point(220, 40)) }
     TestHost.click(*view_point(300, 150))
     assert_equal [[32, 220, 40], [0, 300, 150]], object.calls_of(:OnLButtonDown)
   end
