@@ -20,6 +20,15 @@ void ShowStartFailure(const char* text)
     MessageBoxA(nullptr, text, "TapWire", MB_OK);
 }
 
+// A removed hook's handle is cleared, so that the detach never removes a handle the system may
+// since have given to another hook.
+void RemoveHook(HHOOK* hook)
+{
+    if (*hook)
+        UnhookWindowsHookEx(*hook);
+    *hook = nullptr;
+}
+
 bool InstallHooks()
 {
     ExtensionState& state = g_extensionState;
@@ -31,8 +40,8 @@ bool InstallHooks()
         wxMessageBox("TapWire DLL Keyboard hook failed", "Message", wxOK | wxCENTRE);
     if (!state.mouseHook)
         wxMessageBox("TapWire DLL Mouse hook failed", "Message", wxOK | wxCENTRE);
-    UnhookWindowsHookEx(state.keyboardHook);
-    UnhookWindowsHookEx(state.mouseHook);
+    RemoveHook(&state.keyboardHook);
+    RemoveHook(&state.mouseHook);
     return false;
 }
 
@@ -63,8 +72,8 @@ BOOL AttachProcess(HINSTANCE instance)
 void DetachProcess()
 {
     ExtensionState& state = g_extensionState;
-    UnhookWindowsHookEx(state.keyboardHook);
-    UnhookWindowsHookEx(state.mouseHook);
+    RemoveHook(&state.keyboardHook);
+    RemoveHook(&state.mouseHook);
     if (state.hostWindow && state.previousWndProc)
         SetWindowLongPtrA(state.hostWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state.previousWndProc));
     if (state.hiddenFrame) {
