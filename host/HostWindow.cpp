@@ -8,6 +8,7 @@
 
 #include "host/ExtensionState.h"
 #include "host/HiddenFrame.h"
+#include "host/NoUnwind.h"
 #include "menu/HostMenuReader.h"
 #include "ruby/RubyDispatch.h"
 
@@ -121,17 +122,11 @@ BOOL CALLBACK EnumHostChildrenProc(HWND window, LPARAM)
     return TRUE;
 }
 
+// Until the start has completed every message goes straight to the host's own procedure.
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    bool taken = false;
-    if (g_extensionState.attachCount >= 2) {
-        try {
-            taken = HandleHostMessage(message, wParam, lParam);
-        } catch (...) {
-            taken = false;
-        }
-    }
-    if (taken)
+    if (g_extensionState.attachCount >= 2 &&
+        TakenWithoutUnwinding([&] { return HandleHostMessage(message, wParam, lParam); }))
         return 1;
     return CallWindowProcA(g_extensionState.previousWndProc, window, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 
 #include "host/ExtensionState.h"
 #include "host/HiddenFrame.h"
+#include "host/NoUnwind.h"
 #include "ruby/RubyDispatch.h"
 
 namespace {
@@ -75,26 +76,14 @@ MouseButtonEvent ButtonEventOf(UINT message)
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    bool taken = false;
-    try {
-        taken = KeyTaken(code, wParam, lParam);
-    } catch (...) {
-        taken = false;
-    }
-    if (taken)
+    if (TakenWithoutUnwinding([&] { return KeyTaken(code, wParam, lParam); }))
         return 1;
     return CallNextHookEx(g_extensionState.keyboardHook, code, wParam, lParam);
 }
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    bool taken = false;
-    try {
-        taken = ButtonTaken(code, wParam, lParam);
-    } catch (...) {
-        taken = false;
-    }
-    if (taken)
+    if (TakenWithoutUnwinding([&] { return ButtonTaken(code, wParam, lParam); }))
         return 1;
     return CallNextHookEx(g_extensionState.mouseHook, code, wParam, lParam);
 }
