@@ -27,10 +27,12 @@ int TimerMilliseconds(double seconds)
     return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(milliseconds)));
 }
 
+// Without a view only the foreground counts: while another application is in front this
+// thread has no focus, which must not pass for the missing view having it.
 bool SketchUpHasFocus()
 {
-    return GetFocus() == g_extensionState.viewWindow ||
-           GetForegroundWindow() == g_extensionState.hostWindow;
+    const HWND view = g_extensionState.viewWindow;
+    return (view && GetFocus() == view) || GetForegroundWindow() == g_extensionState.hostWindow;
 }
 
 }  // namespace
