@@ -2,12 +2,17 @@
 require_relative 'core_helper'
 
 class TimersTest < CoreTest
+  # A loaded machine delivers a timer late, but never early; the two clocks involved may round
+  # apart by a few milliseconds.
+  EARLY = 0.02
+  LATE = 0.4
+
   def now
     Process.clock_gettime(Process::CLOCK_MONOTONIC)
   end
 
-  # A recorder that notes when its timer fired, in seconds since the test's start; the block
-  # runs on each expiry.
+  # A recorder that notes when its timer fired, in seconds since @start; the block runs on each
+  # expiry.
   def timed(&on_fire)
     fired = []
     object = recorder do |name|
@@ -20,6 +25,16 @@ class TimersTest < CoreTest
     [object, fired]
   end
 
+  # Runs the host's loop until the block is true or the deadline, in seconds since @start.
+  def pump_until(deadline)
+    TestHost.pump(0.02) until yield || now - @start > deadline
+  end
+
+  def assert_fired_at(expected, actual, message = nil)
+    assert_operator actual, :>=, expected - EARLY, message
+    assert_operator actual, :<=, expected + LATE, message
+  end
+
   def setup
     super
     @start = now
@@ -28,31 +43,41 @@ class TimersTest < CoreTest
   def test_half_a_second_fires_once
     object, fired = timed
     assert_equal false, object.TWTimerStart(0.5)
-    TestHost.pump(1.2)
+    pump_until(0.5 + LATE) { fired.any? }
+    TestHost.pump(0.6)
     assert_equal 1, fired.size
-    assert_in_delta 0.5, fired.first, 0.15
+    assert_fired_at 0.5, fired.first
   end
 
+  # The second is re-armed for what is left of its time when the first fires, not for all of it.
   def test_two_objects_fire_at_their_own_times
     one, fired_one = timed
     three, fired_three = timed
     one.TWTimerStart(1.0)
     three.TWTimerStart(3.0)
-    TestHost.pump(3.4)
+    pump_until(3.0 + LATE) { fired_three.any? }
+    TestHost.pump(0.2)
     assert_equal 1, fired_one.size
     assert_equal 1, fired_three.size
-    assert_in_delta 1.0, fired_one.first, 0.15
-    assert_in_delta 3.0, fired_three.first, 0.15
+    assert_fired_at 1.0, fired_one.first
+    assert_fired_at 3.0, fired_three.first
   end
 
+  # [first interval, pause before re-arming, second interval]: re-arming shorter and longer; the
+  # first interval never fires, and the second is not added to what was left of it.
   def test_rearming_replaces_the_remaining_time
-    object, fired = timed
-    object.TWTimerStart(0.3)
-    TestHost.pump(0.1)
-    object.TWTimerStart(0.5)
-    TestHost.pump(1.0)
-    assert_equal 1, fired.size
-    assert_in_delta 0.6, fired.first, 0.15
+    [[0.8, 0.1, 0.2], [0.2, 0, 0.6]].each do |first, pause, second|
+      @start = now
+      object, fired = timed
+      object.TWTimerStart(first)
+      TestHost.pump(pause)
+      rearmed = now - @start
+      object.TWTimerStart(second)
+      pump_until([first, rearmed + second].max + LATE) { fired.size > 1 }
+      assert_equal 1, fired.size, "#{first} then #{second}"
+      assert_fired_at rearmed + second, fired.first, "#{first} then #{second}"
+      object.TWRemoveObject(object)
+    end
   end
 
   def test_stop
@@ -61,10 +86,11 @@ class TimersTest < CoreTest
     object.TWTimerStart(0.2)
     assert_equal true, object.TWTimerStop
     assert_equal false, object.TWTimerStop
-    TestHost.pump(0.4)
+    TestHost.pump(0.2 + LATE)
     assert_empty fired
   end
 
+  # Ruby's sleep runs no loop, so the tick of the expired timer waits until the stop.
   def test_a_stop_after_expiry_but_before_the_tick_fires_the_timer
     object, fired = timed
     object.TWTimerStart(0.1)
@@ -79,16 +105,18 @@ class TimersTest < CoreTest
     object = nil
     object, fired = timed { |count| object.TWTimerStart(0.1) if count < 3 }
     object.TWTimerStart(0.1)
-    TestHost.pump(0.8)
+    pump_until(0.3 + 3 * LATE) { fired.size >= 3 }
+    TestHost.pump(0.3)
     assert_equal 3, fired.size
-    fired.each_cons(2) { |a, b| assert_operator b - a, :>=, 0.09 }
+    fired.each_cons(2) { |a, b| assert_operator b - a, :>=, 0.1 - EARLY }
   end
 
   def test_only_the_owner_is_called
     owner, fired_owner = timed
     other, fired_other = timed
     owner.TWTimerStart(0.1)
-    TestHost.pump(0.3)
+    pump_until(0.1 + LATE) { fired_owner.any? }
+    TestHost.pump(0.1)
     assert_equal 1, fired_owner.size
     assert_empty fired_other
   end
@@ -97,16 +125,18 @@ class TimersTest < CoreTest
     object, fired = timed
     object.TWTimerStart(0.1)
     object.TWRemoveObject(object)
-    TestHost.pump(0.3)
+    TestHost.pump(0.1 + LATE)
     assert_empty fired
   end
 
   def test_intervals_below_a_millisecond_fire_once_from_the_loop
-    [0, 0.0004, -1].each do |seconds|
+    [0, 0.0004, -1, Float::NAN].each do |seconds|
+      @start = now
       object, fired = timed
       object.TWTimerStart(seconds)
       assert_empty fired, "#{seconds}: not from inside TWTimerStart"
-      TestHost.pump(0.1)
+      pump_until(LATE) { fired.any? }
+      TestHost.pump(0.05)
       assert_equal 1, fired.size, "#{seconds}: fires once"
       object.TWRemoveObject(object)
     end
@@ -117,9 +147,10 @@ class TimersTest < CoreTest
     later, fired_later = timed
     later.TWTimerStart(0.3)
     soon.TWTimerStart(0)
-    TestHost.pump(0.6)
+    pump_until(0.3 + LATE) { fired_later.any? }
     assert_equal 1, fired_soon.size
     assert_equal 1, fired_later.size
-    assert_in_delta 0.3, fired_later.first, 0.1
+    assert_operator fired_soon.first, :<, 0.3 - EARLY
+    assert_fired_at 0.3, fired_later.first
   end
 end
