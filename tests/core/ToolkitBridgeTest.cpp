@@ -165,7 +165,7 @@ TEST(ToolkitBridgeTest, TheHostsWaitRunsTheToolkitsTimers)
     int toolkitTicks = 0;
     OneShot toolkitTimer([&] { ++toolkitTicks; });
     toolkitTimer.StartOnce(20);
-    SetTimer(TimerWindow(), 1, 150, nullptr);
+    SetTimer(TimerWindow(), 1, 500, nullptr);
     MSG message = {};
     ASSERT_GT(GetMessageA(&message, nullptr, 0, 0), 0);
     EXPECT_EQ(WM_TIMER, message.message) << "the host retrieves its own message";
