@@ -4,38 +4,36 @@
 
 #include <cctype>
 
-bool MenuKeyRoute::Build(HMENU bar, const std::vector<int>& route, std::vector<KeyEvent>* keys)
+void MenuKeyRoute::Build(HMENU bar, const std::vector<int>& route, std::vector<KeyEvent>* keys)
 {
-    if (route.empty() || !EnterBar(bar, route[0], keys))
-        return false;
+    if (route.empty())
+        return;
+    EnterBar(bar, route[0], keys);
     HMENU menu = GetSubMenu(bar, route[0]);
     for (size_t level = 1; level < route.size() && menu; ++level) {
         ReachEntry(menu, route[level], keys);
         menu = GetSubMenu(menu, route[level]);
     }
-    return true;
 }
 
-// Alt+mnemonic opens a top-level menu; without a mnemonic of its own, the loop is entered at
-// the nearest menu that has one and the arrows walk along the bar.
-bool MenuKeyRoute::EnterBar(HMENU bar, int position, std::vector<KeyEvent>* keys)
+// Alt+mnemonic opens a top-level menu. Without a mnemonic of its own, a tap of Alt highlights
+// the bar's first entry with no menu open, so that the arrows walk along the bar (with a menu
+// open they would open its submenus instead); Enter then opens the menu or runs the command.
+void MenuKeyRoute::EnterBar(HMENU bar, int position, std::vector<KeyEvent>* keys)
 {
-    int count = HostMenu::Count(bar), entry = position;
     BYTE letter = UniqueMnemonicKey(bar, position);
-    for (int i = 0; i < count && !letter; ++i) {
-        letter = UniqueMnemonicKey(bar, i);
-        entry = i;
+    if (letter) {
+        keys->push_back({VK_MENU, false});
+        Tap(letter, 1, keys);
+        keys->push_back({VK_MENU, true});
+        return;
     }
-    if (!letter)
-        return false;
-    keys->push_back({VK_MENU, false});
-    Tap(letter, 1, keys);
-    keys->push_back({VK_MENU, true});
-    Tap(position > entry ? VK_RIGHT : VK_LEFT, position > entry ? position - entry : entry - position, keys);
-    return true;
+    Tap(VK_MENU, 1, keys);
+    Tap(VK_RIGHT, StepsTo(bar, position), keys);
+    Tap(VK_RETURN, 1, keys);
 }
 
-// A popup opened by keyboard highlights its first entry; Down skips separators.
+// A popup opened by keyboard highlights its first entry.
 void MenuKeyRoute::ReachEntry(HMENU menu, int position, std::vector<KeyEvent>* keys)
 {
     BYTE letter = UniqueMnemonicKey(menu, position);
@@ -43,11 +41,17 @@ void MenuKeyRoute::ReachEntry(HMENU menu, int position, std::vector<KeyEvent>* k
         Tap(letter, 1, keys);
         return;
     }
+    Tap(VK_DOWN, StepsTo(menu, position), keys);
+    Tap(GetSubMenu(menu, position) ? VK_RIGHT : VK_RETURN, 1, keys);
+}
+
+// The arrows skip separators.
+int MenuKeyRoute::StepsTo(HMENU menu, int position)
+{
     int steps = 0;
     for (int i = 0; i < position; ++i)
         steps += HostMenu::Read(menu, i).separator ? 0 : 1;
-    Tap(VK_DOWN, steps, keys);
-    Tap(GetSubMenu(menu, position) ? VK_RIGHT : VK_RETURN, 1, keys);
+    return steps;
 }
 
 BYTE MenuKeyRoute::UniqueMnemonicKey(HMENU menu, int position)

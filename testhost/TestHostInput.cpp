@@ -3,6 +3,7 @@
 #include "testhost/HostApplication.h"
 #include "testhost/MenuKeyRoute.h"
 #include "testhost/RubyArgs.h"
+#include "testhost/TestHostMenus.h"
 #include "testhost/TestHostModule.h"
 #include "testhost/TextCodec.h"
 
@@ -111,16 +112,10 @@ VALUE TestHostInput::ChooseMenu(VALUE, VALUE path)
 {
     VALUE error = Qnil;
     {
-        HostMenu& menu = TestHostModule::App().Menu();
-        HostMenu::Path labels;
+        std::vector<int> route;
         std::vector<KeyEvent> keys;
-        if (RubyArgs::Path(path, &labels, &error)) {
-            std::vector<int> route = labels.empty() ? std::vector<int>() : menu.FindRoute(labels);
-            if (route.empty())
-                error = RubyArgs::Error(rb_eArgError, "no host menu entry " + HostMenu::Joined(labels));
-            else if (!MenuKeyRoute::Build(menu.Bar(), route, &keys))
-                error = RubyArgs::Error(rb_eArgError, "no mnemonic on the menu bar to enter the menu loop with");
-        }
+        if (TestHostMenus::FindRoute(path, &route, &error))
+            MenuKeyRoute::Build(TestHostModule::App().Menu().Bar(), route, &keys);
         Input().Play(keys);
     }
     return TestHostModule::Finish(Qnil, error);

@@ -25,14 +25,9 @@ VALUE UnknownPath(const HostMenu::Path& path)
 // The entry a path names; false with *error set when there is none.
 bool FindEntry(VALUE value, Entry* entry, VALUE* error)
 {
-    HostMenu::Path path;
-    if (!RubyArgs::Path(value, &path, error))
+    std::vector<int> route;
+    if (!TestHostMenus::FindRoute(value, &route, error))
         return false;
-    std::vector<int> route = path.empty() ? std::vector<int>() : Menu().FindRoute(path);
-    if (route.empty()) {
-        *error = UnknownPath(path);
-        return false;
-    }
     entry->menu = Menu().MenuOf(route);
     entry->position = route.back();
     return true;
@@ -101,6 +96,18 @@ VALUE InsertEntry(HMENU menu, const std::string& label, int at, bool submenu)
 }
 
 }  // namespace
+
+bool TestHostMenus::FindRoute(VALUE value, std::vector<int>* route, VALUE* error)
+{
+    HostMenu::Path path;
+    if (!RubyArgs::Path(value, &path, error))
+        return false;
+    if (!path.empty())
+        *route = Menu().FindRoute(path);
+    if (route->empty())
+        *error = UnknownPath(path);
+    return !route->empty();
+}
 
 void TestHostMenus::Define(VALUE module)
 {

@@ -7,9 +7,14 @@
 
 #include <ruby.h>
 
+#include <vector>
+
 class TestHostMenus {
 public:
     static void Define(VALUE module);
+    // The positions from the bar down to the entry a path names; false with *error set (an
+    // exception for the caller to raise) when the path is malformed or names no entry.
+    static bool FindRoute(VALUE path, std::vector<int>* route, VALUE* error);
 
 private:
     static VALUE MenuTexts(VALUE self, VALUE path);

@@ -1,18 +1,18 @@
 require_relative 'helper'
 
 class MenuTest < HostTest
-  # Paths that reach their entry in the different ways a user types them: a mnemonic of its
-  # own, the arrows where a mnemonic is shared or missing, nested submenus, and labels that hold
-  # "/", a file name or "[Page Down]".
+  # Paths that reach their entry in the different ways a user types them, with the keys pressed:
+  # a mnemonic of its own, the arrows where a mnemonic is shared, nested submenus, and labels
+  # that hold "/", a file name or "[Page Down]".
   CHOICES = [
-    ['Edit/Copy', 'Edit/Copy'],
-    ['Camera/Standard Views/Top', 'Camera/Standard Views/Top'],
-    [%w[Tools Push/Pull], 'Tools/Push/Pull'],
-    ['Tools/Select', 'Tools/Select'],
-    ['Edit/Component (1 in model)/Explode', 'Edit/Component (1 in model)/Explode'],
-    ['File/1 C:\\Models\\house.skp', 'File/1 C:\\Models\\house.skp'],
-    ['View/Animation/Next Scene [Page Down]', 'View/Animation/Next Scene [Page Down]'],
-    ['Help/About SketchUp', 'Help/About SketchUp'],
+    ['Edit/Copy', [VK_MENU, 'E', 'C']],
+    ['Camera/Standard Views/Top', [VK_MENU, 'C', 'S', 'T']],
+    [%w[Tools Push/Pull], [VK_MENU, 'T', *[VK_DOWN] * 6, VK_RETURN]],
+    ['Tools/Select', [VK_MENU, 'T', VK_RETURN]],
+    ['Edit/Component (1 in model)/Explode', [VK_MENU, 'E', *[VK_DOWN] * 11, VK_RIGHT, VK_DOWN, VK_RETURN]],
+    ['File/1 C:\\Models\\house.skp', [VK_MENU, 'F', '1']],
+    ['View/Animation/Next Scene [Page Down]', [VK_MENU, 'V', 'N', 'N']],
+    ['Help/About SketchUp', [VK_MENU, 'H', 'A']],
   ].freeze
 
   def teardown
@@ -33,7 +33,8 @@ class MenuTest < HostTest
     assert_equal bar, opened[2][1]
     assert_equal [1, MF_POPUP | MF_HILITE, bar], [opened[3][1] & 0xFFFF, (opened[3][1] >> 16) & (MF_POPUP | MF_HILITE), opened[3][2]]
     assert_equal edit, opened[4][1]
-    assert_equal edit, opened[5][2]
+    undo = TestHost.command_id(['Edit', TestHost.menu_texts('Edit').first.split("\t").first.delete('&')])
+    assert_equal [undo, edit], [opened[5][1] & 0xFFFF, opened[5][2]], 'the popup highlights its first entry'
 
     TestHost.clear_log
     TestHost.press(VK_MENU)
@@ -45,17 +46,7 @@ class MenuTest < HostTest
   end
 
   def test_choose_menu_runs_the_command_by_typing_into_the_menu_loop
-    CHOICES.each do |path, joined|
-      TestHost.clear_log
-      id = TestHost.command_id(path)
-      TestHost.choose_menu(path)
-      assert_equal [id], TestHost.commands_run, joined
-      assert_equal [joined], TestHost.command_paths
-      assert_equal [[id, 0]], TestHost.command_messages, 'a menu choice has high word 0'
-      refute TestHost.menu_open?, joined
-      pressed = TestHost.host_hook_calls(:keyboard).reject { |_, _, flags| flags[31] == 1 }.map { |_, vk, _| vk }
-      assert_equal VK_MENU, pressed.first, "#{joined}: the hooks see the keys typed into the menu loop"
-    end
+    CHOICES.each { |path, keys| assert_chosen_with_keys(path, keys) }
   end
 
   def test_choosing_a_grayed_command_runs_nothing
