@@ -62,6 +62,8 @@ wxString MenuCommandDispatch::FallbackMacro(const wxString& path)
     return macro;
 }
 
+// The mirror may be stale or normalised: only a command whose label is the path's last element
+// and still the host's own label, and which the host shows enabled, is sent.
 int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
 {
     const int id = m_mirror->LookupMenuId(path);
@@ -69,22 +71,17 @@ int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
     const wxMenuItem* item = m_mirror->m_mirrorMenuBar->FindItem(id, &menu);
     if (!item || !menu)
         return 0;
+    const wxString label = item->GetItemLabelText();
+    if (label.empty() || label != path.AfterLast('/'))
+        return 0;
     const auto mapped = m_mirror->m_hostCommandIds.find(id);
     if (mapped == m_mirror->m_hostCommandIds.end())
         return 0;
-    return ItemMatchesHost(item, path, mapped->second) ? mapped->second : 0;
-}
-
-// The mirror may be stale or normalised: only a command whose label is the path's last
-// element and still the host's own label, and which the host shows enabled, is sent.
-bool MenuCommandDispatch::ItemMatchesHost(const wxMenuItem* item, const wxString& path,
-                                          int hostId) const
-{
-    const wxString label = item->GetItemLabelText();
-    if (label.empty() || label != path.AfterLast('/'))
-        return false;
+    const int hostId = mapped->second;
     const wxString hostText = HostMenuReader::HostMenuTextById(nullptr, hostId);
-    return label == wxMenuItem::GetLabelText(hostText) && item->IsEnabled();
+    if (label != wxMenuItem::GetLabelText(hostText) || !item->IsEnabled())
+        return 0;
+    return hostId;
 }
 
 void MenuCommandDispatch::Play(const wxString& macro) const

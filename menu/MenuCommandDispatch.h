@@ -7,7 +7,6 @@
 #include <wx/string.h>
 
 class MenuMirror;
-class wxMenuItem;
 
 class MenuCommandDispatch {
 public:
@@ -26,7 +25,6 @@ private:
     static wxString FallbackMacro(const wxString& path);
     // The host command identifier to send, or 0 when the path cannot be verified.
     int VerifiedHostCommand(const wxString& path);
-    bool ItemMatchesHost(const wxMenuItem* item, const wxString& path, int hostId) const;
     void Play(const wxString& macro) const;
 
     MenuMirror* m_mirror;

@@ -244,7 +244,7 @@ void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu,
     wxMenuItem* item = FindItemById(mirrorMenu, id, nullptr);
     // An item in place under its identifier with the host's text needs no search by label,
     // which is what every refresh finds for nearly every entry.
-    const bool inPlace = item && m_itemTexts[item] == label;
+    const bool inPlace = item && ItemText(item) == label;
     wxMenuItem* labelled = inPlace ? nullptr : FindItemByLabel(mirrorMenu, label);
     if (!item && !labelled) {
         item = InsertItem(mirrorMenu, id, label, nullptr, cursor);
