@@ -293,6 +293,32 @@ TEST_F(MirrorTest, ARelabelledCommandGetsANewItemAtItsPositionAndTheOldOneStays)
     EXPECT_EQ(HostIdOf(idB), static_cast<int>(command));
 }
 
+// "Edit/ah" and "Edit/hb" give the same identifier. When the host renames "ah" to "hb", the item
+// found under that identifier takes the new text, and the item that already carried the label
+// "hb" (under another identifier, as "hb(&Q)") is dropped with its map entry.
+TEST_F(MirrorTest, AnItemRelabelledUnderItsIdentifierReplacesTheItemOfThatLabel)
+{
+    HMENU edit = Popup(m_bar, "&Edit");
+    const UINT ah = Command(edit, "ah");
+    const UINT hbq = Command(edit, "hb(&Q)");
+    m_mirror->RefreshMenuMirror();
+    const int id = MenuMirror::MenuPathId("&Edit/ah");
+    const int otherId = MenuMirror::MenuPathId("&Edit/hb(&Q)");
+    ASSERT_EQ(id, MenuMirror::MenuPathId("&Edit/hb"));
+    wxMenuItem* item = ItemAt(Mirrored("&Edit"), 0);
+    ASSERT_EQ(item->GetId(), id);
+    ASSERT_EQ(HostIdOf(otherId), static_cast<int>(hbq));
+
+    Relabel(edit, 0, "hb");
+    DeleteMenu(edit, 1, MF_BYPOSITION);
+    m_mirror->RefreshMenuMirror();
+    ASSERT_EQ(Texts(Mirrored("&Edit")), (std::vector<std::string>{"hb"}));
+    EXPECT_EQ(ItemAt(Mirrored("&Edit"), 0), item);
+    EXPECT_EQ(item->GetId(), id);
+    EXPECT_EQ(HostIdOf(id), static_cast<int>(ah));
+    EXPECT_EQ(HostIdOf(otherId), -1);
+}
+
 // "Tools(&T)" has the label "Tools" but another path, so another identifier: the submenu found
 // by label is brought up to date, and its item is re-keyed to the new path.
 TEST_F(MirrorTest, ASubmenuFoundByLabelUnderAnotherIdentifierIsReused)

@@ -157,6 +157,18 @@ class MenuDispatchTest < MenuTest
     TestHost.set_menu_label('Edit/Group (1 in model)', 'Component (1 in model)')
   end
 
+  # The next path given also takes up the waiting ones, oldest first.
+  def test_queued_paths_run_first_in_first_out
+    TestHost.set_menu_label(COMPONENT, 'Group (1 in model)')
+    send_path('Edit/Group/Nothing')
+    send_path('Edit/Copy')
+    assert_empty TestHost.commands_run
+    send_path('Edit/Select All')
+    assert_equal [copy_id, TestHost.command_id('Edit/Select All')], TestHost.commands_run
+  ensure
+    TestHost.set_menu_label('Edit/Group (1 in model)', 'Component (1 in model)')
+  end
+
   # The host's command handling reports a closed menu, which runs the queue again from inside
   # the outer pass: each queued path still runs exactly once.
   def test_a_pass_entered_again_from_the_command_runs_no_path_twice

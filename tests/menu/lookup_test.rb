@@ -3,12 +3,29 @@
 require_relative 'menu_helper'
 
 class MenuLookupTest < MenuTest
+  # The host has 'U&nhide' in '&Edit' opening a submenu with '&Selected'; identifiers are the
+  # weighted sums of the path's bytes ("Edit/Unhide" is 6451, "Edit/Unhide/Selected" 20434).
   def test_paths_name_labels_without_mnemonic_or_accelerator
     {
       'Edit/Copy' => 4447, 'Edit/&Copy' => 4447, 'Edit/Copy/More' => 4447,
       'Edit/Copy ' => 0, 'edit/copy' => 0, 'Edit//Copy' => 0, 'Edit' => 0, 'Edit/' => 0,
-      '' => 0, 'Nowhere/Copy' => 0, 'Edit/Cop' => 0
+      '' => 0, 'Nowhere/Copy' => 0, 'Edit/Cop' => 0, '/Edit/Copy' => 0,
+      # A submenu entry has an identifier of its own, and a trailing "/" adds no empty element.
+      'Edit/Unhide' => 6451, 'Edit/Unhide/' => 6451, 'Edit/Unhide/Selected' => 20434,
+      'Edit/Unhide//Selected' => 0
     }.each { |path, expected| assert_equal expected, id(path), path.inspect }
+  end
+
+  # The host's texts are Windows-1252 bytes, each counted as a signed value: "é" is 0xE9, -23,
+  # so "Edit/Café" is 3180 - 9 * 23 = 2973 (5277 unsigned, 1761 from the UTF-8 bytes).
+  def test_identifiers_count_the_host_code_page_bytes_signed
+    TestHost.add_menu_item('Edit', 'Café')
+    TestHost.add_menu_item('Edit', '€ Rate')
+    assert_equal 2973, id('Edit/Café')
+    assert_equal 4539, id('Edit/€ Rate')
+  ensure
+    TestHost.remove_menu_item('Edit/Café')
+    TestHost.remove_menu_item('Edit/€ Rate')
   end
 
   # Host text, the label that finds it, and a path element that does not.
@@ -69,5 +86,50 @@ class MenuLookupTest < MenuTest
 
     TestHost.add_menu_item('Edit', 'Brand New', 0)
     refute_equal 0, id('Edit/Brand New')
+  ensure
+    texts = TestHost.menu_texts('Edit')
+    TestHost.remove_menu_item('Edit/Brand New') if texts.include?('Brand New')
+    TestHost.set_menu_label('Edit/Clone', "&Copy\tCtrl+C") if texts.include?("C&lone\tCtrl+C")
+    TestHost.add_menu_item('Edit', "&Paste\tCtrl+V", 5) unless texts.include?("&Paste\tCtrl+V")
+  end
+
+  # Labels holding "&&" or ending in a "(&X)" mnemonic, and checked or grayed commands, are found
+  # again under the same identifiers refresh after refresh, and new entries of their submenus too.
+  def test_a_second_refresh_changes_nothing
+    TestHost.add_submenu('Tools', 'Fish && Chips')
+    TestHost.add_menu_item('Tools/Fish & Chips', 'Cod')
+    TestHost.add_submenu('Tools', 'Units(&U)')
+    TestHost.add_menu_item('Tools/Units(U)', 'Metric')
+    paths = ['Edit/Copy', 'Edit/Redo', 'Edit/Unhide/Selected', 'View/Section Planes',
+             'Tools/Fish && Chips/Cod', 'Tools/Units/Metric']
+    first = paths.map { |path| id(path) }
+    refute_includes first, 0
+    assert_equal first, paths.map { |path| id(path) }
+    TestHost.add_menu_item('Tools/Fish & Chips', 'Haddock')
+    TestHost.add_menu_item('Tools/Units(U)', 'Imperial')
+    refute_equal 0, id('Tools/Fish && Chips/Haddock')
+    refute_equal 0, id('Tools/Units/Imperial')
+    assert_equal first, paths.map { |path| id(path) }
+  ensure
+    TestHost.remove_menu_item('Tools/Fish & Chips')
+    TestHost.remove_menu_item('Tools/Units(U)')
+  end
+
+  # "Unhide(&N)" has the label of "U&nhide" but another path: the submenu mirrored under that
+  # label is brought up to date, and its items take the identifiers of the new path
+  # ("Edit/Unhide(N)/Selected" is 25070).
+  def test_a_relabelled_submenu_entry_keeps_its_mirror_submenu
+    assert_equal 20434, id('Edit/Unhide/Selected')
+    TestHost.set_menu_label('Edit/Unhide', 'Unhide(&N)')
+    everything = TestHost.add_menu_item('Edit/Unhide(N)', 'Everything')
+    assert_equal 25070, id('Edit/Unhide/Selected')
+    refute_equal 0, id('Edit/Unhide/Everything')
+    send_path('Edit/Unhide/Everything')
+    assert_equal [everything], TestHost.commands_run
+  ensure
+    if TestHost.menu_texts('Edit').include?('Unhide(&N)')
+      TestHost.remove_menu_item('Edit/Unhide(N)/Everything') if everything
+      TestHost.set_menu_label('Edit/Unhide(N)', 'U&nhide')
+    end
   end
 end
