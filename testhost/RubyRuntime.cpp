@@ -81,6 +81,17 @@ void RubyRuntime::SetArgv(const std::vector<std::string>& args)
         rb_ary_push(argv, rb_utf8_str_new_cstr(arg.c_str()));
 }
 
+// A throw leaves its own record in the error info instead of an exception, and no catch on the
+// far side of a window procedure or a plugin file can receive it: it becomes an error.
+VALUE RubyRuntime::TakeError()
+{
+    VALUE error = rb_errinfo();
+    rb_set_errinfo(Qnil);
+    if (RB_TYPE_P(error, T_OBJECT) && RTEST(rb_obj_is_kind_of(error, rb_eException)))
+        return error;
+    return rb_exc_new_cstr(rb_eRuntimeError, "throw with no catch on this side of the host's loop");
+}
+
 std::string RubyRuntime::Describe(VALUE exception)
 {
     int state = 0;
@@ -94,8 +105,11 @@ std::string RubyRuntime::Describe(VALUE exception)
 
 void RubyRuntime::ReportAndClear(const std::string& context)
 {
-    VALUE exception = rb_errinfo();
-    rb_set_errinfo(Qnil);
+    Report(context, TakeError());
+}
+
+void RubyRuntime::Report(const std::string& context, VALUE exception)
+{
     std::string message = Describe(exception);
     std::fprintf(stderr, "testhost: %s raised:\n%s\n", context.c_str(), message.c_str());
     std::fflush(stderr);

@@ -27,8 +27,11 @@ public:
     // Runs at_exit handlers and finalisers; returns the process's exit status.
     int Finish(int state);
 
+    // The exception that a protected call left, cleared; a RuntimeError for a throw.
+    static VALUE TakeError();
     static std::string Describe(VALUE exception);   // its full message, for stderr
-    static void ReportAndClear(const std::string& context);
+    static void Report(const std::string& context, VALUE exception);
+    static void ReportAndClear(const std::string& context);   // reports TakeError()
 
 private:
     int RunScript(const std::string& script);

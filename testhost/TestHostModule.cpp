@@ -163,13 +163,13 @@ void TestHostModule::RunBlock(long key)
 
 void TestHostModule::BlockFailed()
 {
+    VALUE error = RubyRuntime::TakeError();
     if (!s_deferErrors || !NIL_P(s_pendingError)) {
-        RubyRuntime::ReportAndClear("a TestHost.after block");
+        RubyRuntime::Report("a TestHost.after block", error);
         return;
     }
-    s_pendingError = rb_errinfo();
-    rb_set_errinfo(Qnil);
-    s_pendingMessage = RubyRuntime::Describe(s_pendingError);
+    s_pendingError = error;
+    s_pendingMessage = RubyRuntime::Describe(error);
 }
 
 VALUE TestHostModule::Quit(VALUE)

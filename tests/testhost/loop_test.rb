@@ -33,6 +33,16 @@ class LoopTest < HostTest
     TestHost.pump(0.01)
   end
 
+  # No catch outside the loop can receive a throw from a block that the loop runs.
+  def test_a_throw_out_of_an_after_block_is_raised_as_an_error
+    caught = catch(:done) do
+      TestHost.after(0) { throw :done }
+      assert_raises(RuntimeError) { TestHost.pump(0.05) }
+      :not_thrown
+    end
+    assert_equal :not_thrown, caught
+  end
+
   def test_after_needs_a_block_and_a_sensible_time
     assert_raises(ArgumentError) { TestHost.after(0.1) }
     assert_raises(ArgumentError) { TestHost.after(-1) {} }
