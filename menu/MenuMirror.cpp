@@ -44,17 +44,28 @@ bool IsNumberedEntry(const wxString& text)
 }
 
 // Host texts whose tail changes with the document (the undo step's name, the selection's
-// count) are mirrored under their stable head.
+// count) are mirrored under their stable head. Each row sees the label the rows above left.
+struct StableHead {
+    const wchar_t* prefix;
+    const wchar_t* head;
+};
+const StableHead kStableHeads[] = {
+    {L"Undo", L"Undo"},
+    {L"Redo", L"Redo"},
+    {L"Component (", L"Component"},
+    {L"Group (", L"Group"},
+};
+
+// "/" separates menu path elements, so no label may hold one; a page key named in brackets
+// is a hint beside the command's name, not part of it.
+const wchar_t* const kReplacedBySpace[] = {L"/", L"[Page Up]", L"[Page Down]"};
+
 void KeepStableHead(wxString* label)
 {
-    if (label->StartsWith(wxS("Undo")))
-        *label = wxS("Undo");
-    if (label->StartsWith(wxS("Redo")))
-        *label = wxS("Redo");
-    if (label->StartsWith(wxS("Component (")))
-        *label = wxS("Component");
-    if (label->StartsWith(wxS("Group (")))
-        *label = wxS("Group");
+    for (const StableHead& row : kStableHeads) {
+        if (label->StartsWith(row.prefix))
+            *label = row.head;
+    }
 }
 
 }  // namespace
@@ -83,10 +94,8 @@ bool MenuMirror::NormaliseMenuLabel(const wxString& hostText, wxString* label)
     if (firstWord.empty() || IsNumberWord(firstWord))
         text = text.Find(' ') == wxNOT_FOUND ? wxString() : text.AfterFirst(' ').BeforeFirst(' ');
     KeepStableHead(&text);
-    // "/" separates menu path elements, so no label may hold one.
-    text.Replace(wxS("/"), wxS(" "));
-    text.Replace(wxS("[Page Up]"), wxS(" "));
-    text.Replace(wxS("[Page Down]"), wxS(" "));
+    for (const wchar_t* replaced : kReplacedBySpace)
+        text.Replace(replaced, wxS(" "));
     text.Trim(true);
     *label = text;
     // The toolkit refuses an item without a label, and an empty label could never be found again.

@@ -185,6 +185,20 @@ TEST_F(MirrorTest, CopiesTheHostBarWithPathIdentifiersAndHostCommandIds)
     EXPECT_EQ(Texts(Mirrored("&File")), (std::vector<std::string>{"&New\tCtrl+N", "&Close", "E&xit"}));
 }
 
+// A command without identifier and without submenu is not mirrored, but unlike a separator or
+// a numbered entry it takes a place: an entry the host inserts behind it lands one further on.
+TEST_F(MirrorTest, AnEntryWithoutIdentifierOrSubmenuStillTakesAPlace)
+{
+    HMENU edit = Popup(m_bar, "&Edit");
+    AppendMenuA(edit, MF_STRING, 0, "Nothing");
+    Command(edit, "A");
+    m_mirror->RefreshMenuMirror();
+    ASSERT_EQ(Texts(Mirrored("&Edit")), (std::vector<std::string>{"A"}));
+    InsertMenuA(edit, 1, MF_BYPOSITION | MF_STRING, m_nextId++, "New");
+    m_mirror->RefreshMenuMirror();
+    EXPECT_EQ(Texts(Mirrored("&Edit")), (std::vector<std::string>{"A", "New"}));
+}
+
 TEST_F(MirrorTest, AnyHostStateFlagDisablesTheCommand)
 {
     HMENU edit = Popup(m_bar, "&Edit");
