@@ -4,6 +4,12 @@
 
 #include <cstdlib>
 
+namespace {
+
+const double kDay = 86400;   // seconds; the longest a timer of the host waits
+
+}  // namespace
+
 const char* HostOptions::Usage()
 {
     return "usage: testhost [options] [script.rb ...] [-- script arguments]\n"
@@ -18,7 +24,7 @@ const char* HostOptions::Usage()
            "  --interactive             show message boxes to a person\n"
            "  --plugins DIR             load every .rb of DIR in name order at start\n"
            "  --ext-dir DIR             folder of TapWire.so (default: ../ext beside testhost)\n"
-           "  --quit-after SECONDS      without scripts: leave the loop after that time\n";
+           "  --quit-after SECONDS      without scripts: leave the loop after that time (a day at most)\n";
 }
 
 HostOptions::ParseResult HostOptions::Parse(int argc, char** argv)
@@ -90,8 +96,9 @@ bool HostOptions::ParseSeconds(const std::string& text)
 {
     char* end = nullptr;
     m_quitAfter = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || m_quitAfter < 0) {
-        m_error = "--quit-after takes a number of seconds, not " + text;
+    // Also refuses "nan" and "inf", which strtod reads but no timer can wait for.
+    if (text.empty() || *end != '\0' || !(m_quitAfter >= 0 && m_quitAfter <= kDay)) {
+        m_error = "--quit-after takes a number of seconds up to a day, not " + text;
         return false;
     }
     return true;

@@ -61,11 +61,13 @@ VALUE TestHostInput::Type(VALUE, VALUE text)
     StringValue(text);
     VALUE error = Qnil;
     {
-        std::string ansi = TextCodec::Utf8ToCp1252(std::string(RSTRING_PTR(text), RSTRING_LEN(text)));
+        std::string unmapped;
+        std::string ansi = TextCodec::Utf8ToCp1252(std::string(RSTRING_PTR(text), RSTRING_LEN(text)), &unmapped);
         char missing = 0;
-        if (!Input().Type(ansi, &missing))
-            error = RubyArgs::Error(rb_eArgError, "no key of the US layout types " +
-                                                      TextCodec::Cp1252ToUtf8(std::string(1, missing)));
+        if (unmapped.empty() && !Input().Type(ansi, &missing))
+            unmapped = TextCodec::Cp1252ToUtf8(std::string(1, missing));
+        if (!unmapped.empty())
+            error = RubyArgs::Error(rb_eArgError, "no key of the US layout types " + unmapped);
     }
     return TestHostModule::Finish(Qnil, error);
 }

@@ -69,26 +69,30 @@ bool TextCodec::IsUtf8(const std::string& text)
     return true;
 }
 
-std::string TextCodec::Utf8ToCp1252(const std::string& text)
+std::string TextCodec::Utf8ToCp1252(const std::string& text, std::string* unmapped)
 {
     std::string out;
     unsigned codePoint = 0;
     for (size_t i = 0; i < text.size();) {
-        if (!DecodeUtf8(text, &i, &codePoint)) {
-            out += '?';
+        size_t start = i;
+        bool decoded = DecodeUtf8(text, &i, &codePoint);
+        if (!decoded)
             ++i;
-            continue;
-        }
-        char byte = '?';
-        for (unsigned b = 0; b < 256; ++b) {
-            if (CodePoint(static_cast<unsigned char>(b)) == codePoint && (b < 0x80 || b >= 0xA0 || kHighControls[b - 0x80])) {
-                byte = static_cast<char>(b);
-                break;
-            }
-        }
-        out += byte;
+        int byte = decoded ? Cp1252Byte(codePoint) : -1;
+        if (byte < 0 && unmapped && unmapped->empty())
+            *unmapped = text.substr(start, i - start);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
+}
+
+int TextCodec::Cp1252Byte(unsigned codePoint)
+{
+    for (unsigned b = 0; b < 256; ++b) {
+        if (CodePoint(static_cast<unsigned char>(b)) == codePoint && (b < 0x80 || b >= 0xA0 || kHighControls[b - 0x80]))
+            return static_cast<int>(b);
+    }
+    return -1;
 }
 
 std::string TextCodec::ToUtf8(const std::string& text)

@@ -20,8 +20,13 @@ class KeyboardTest < HostTest
     refute TestHost.menu_open?
   end
 
+  # '€' is in the host's code page but on no key; 'ĉ' is not even in the code page, whose
+  # stand-in character '?' must not be typed for it.
   def test_a_character_without_a_key_is_refused_before_anything_is_typed
-    assert_raises(ArgumentError) { TestHost.type('ab€') }
+    %w[ab€ abĉ].each do |text|
+      error = assert_raises(ArgumentError, text) { TestHost.type(text) }
+      assert_match text[-1], error.message
+    end
     assert_equal '', TestHost.text_typed
     assert_empty TestHost.host_hook_calls(:keyboard)
   end

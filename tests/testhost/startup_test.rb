@@ -129,6 +129,8 @@ class StartupTest < Minitest::Test
       [['--bogus'], /unknown option --bogus/],
       [['--fail-hook', 'joystick'], /keyboard or mouse/],
       [['--quit-after', 'soon'], /number of seconds/],
+      [['--quit-after', 'nan'], /number of seconds/],
+      [['--quit-after', '1e9'], /number of seconds/],
       [['--menu', fixture('bad_menu.txt')], /bad_menu\.txt:3: indent by two spaces/],
       [['--menu', fixture('missing.txt')], /missing\.txt: cannot be read/],
       [['--plugins', fixture('missing')], /no plugin folder/],
