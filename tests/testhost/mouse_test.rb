@@ -48,6 +48,7 @@ class MouseTest < HostTest
   def test_the_hosts_mouse_hook_sees_every_button_at_its_screen_point
     x, y = in_view(50, 60)
     TestHost.move_mouse(x, y)
+    assert_equal [[HC_ACTION, WM_MOUSEMOVE, x, y]], TestHost.host_hook_calls(:mouse), 'a move is dispatched at once'
     TestHost.button_down(:right)
     TestHost.button_up(:right)
     TestHost.click(x + 1, y + 1, :middle)

@@ -78,6 +78,15 @@ class StartupTest < Minitest::Test
     assert_equal ['-n', 'test_x'], facts['argv']
   end
 
+  def test_the_load_path_starts_with_the_extension_folder_then_the_plugin_folder
+    default_ext = File.expand_path('../ext', File.dirname(HOST))
+    [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
+      .each do |options, ext|
+        assert_equal ext, probe(*options)['load_path'].first, options.inspect
+      end
+    assert_equal [default_ext, fixture('plugins')], probe('--plugins', fixture('plugins'))['load_path']
+  end
+
   # [scripts, exit status, what the output shows, what it must not show]
   STATUSES = [
     [%w[passing_autorun.rb], 0, /1 runs, 1 assertions, 0 failures/],
