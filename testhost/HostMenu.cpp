@@ -201,11 +201,15 @@ void HostMenu::RecordUndo(const std::string& commandLabel)
     if (text.compare(0, 5, "&Undo") != 0)
         return;
     size_t tab = text.find('\t');
-    std::string renamed = "&Undo " + TextCodec::Utf8ToCp1252(commandLabel) +
-                          (tab == std::string::npos ? "" : text.substr(tab));
+    std::string accelerator = tab == std::string::npos ? "" : text.substr(tab);
+    SetText(edit, 0, "&Undo " + TextCodec::Utf8ToCp1252(commandLabel) + accelerator);
+}
+
+void HostMenu::SetText(HMENU menu, int position, const std::string& rawText)
+{
     MENUITEMINFOA info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STRING;
-    info.dwTypeData = const_cast<char*>(renamed.c_str());
-    SetMenuItemInfoA(edit, 0, TRUE, &info);
+    info.dwTypeData = const_cast<char*>(rawText.c_str());
+    SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
 }

@@ -30,6 +30,7 @@ public:
 
     static int Count(HMENU menu);
     static Item Read(HMENU menu, int position);
+    static void SetText(HMENU menu, int position, const std::string& rawText);
     // What a path calls an entry: "&Copy\tCtrl+C" is "Copy", "Fish && Chips" is "Fish & Chips".
     static std::string Label(const std::string& rawText);
     // The letter after the single "&", or 0.

@@ -159,13 +159,8 @@ VALUE TestHostMenus::SetMenuLabel(VALUE, VALUE path, VALUE text)
     VALUE error = Qnil;
     {
         Entry entry;
-        std::string label = AnsiText(text);
-        MENUITEMINFOA info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_STRING;
-        info.dwTypeData = const_cast<char*>(label.c_str());
         if (FindEntry(path, &entry, &error))
-            SetMenuItemInfoA(entry.menu, static_cast<UINT>(entry.position), TRUE, &info);
+            HostMenu::SetText(entry.menu, entry.position, AnsiText(text));
     }
     return TestHostModule::Finish(Qnil, error);
 }

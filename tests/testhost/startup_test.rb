@@ -118,7 +118,8 @@ class StartupTest < Minitest::Test
   def test_without_scripts_the_host_runs_until_quit_and_then_runs_at_exit
     out, err, status = run_host('--plugins', fixture('quitting_plugin'))
     assert_equal [0, "at_exit ran\n"], [status, out], err
-    assert_match(/after block raised:.*failed on purpose/m, err, 'a failing block of a plugin is reported and the loop goes on')
+    assert_match(/after block raised:.*failed on purpose/m, err,
+                 'a failing block of a plugin is reported and the loop goes on')
   end
 
   def test_without_scripts_the_host_runs_until_its_main_window_closes
