@@ -352,8 +352,9 @@ BOOL WINAPI DestroyWindow(HWND window)
         return FALSE;
     }
     if (w->destroying) return TRUE;
-    // Focus and activation leave the window first.
+    // Focus and activation leave the window first. WM_KILLFOCUS may destroy it already.
     forgetFocus(window);
+    if ((w = d.window(window)) == nullptr || w->destroying) return TRUE;
     if (!w->isChild() && (d.active == window || d.foreground == window)) {
         w->style &= ~(DWORD)WS_VISIBLE;
         activateNext(window);

@@ -157,6 +157,23 @@ TEST_F(Windows, CreateAndDestroyMessages)
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_CANNOT_FIND_WND_CLASS);
 }
 
+TEST_F(Windows, AWindowThatDestroysItselfWhileLosingTheFocusIsDestroyedOnce)
+{
+    HWND top = makeTop();
+    HWND child = makeChild(top);
+    SetFocus(child);
+    s_override = [](HWND h, UINT m, WPARAM, LPARAM, bool*) -> LRESULT {
+        if (m == WM_KILLFOCUS) DestroyWindow(h);
+        return 0;
+    };
+    clearRecord();
+    EXPECT_TRUE(DestroyWindow(child));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_EQ(only({WM_NCDESTROY}), (std::vector<Rec>{{child, WM_NCDESTROY, 0, 0}}));
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_TRUE(IsWindow(top));
+}
+
 TEST_F(Windows, GeometryAndWindowFromPoint)
 {
     HWND top = makeTop("t", 100, 50, 400, 300);
