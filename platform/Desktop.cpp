@@ -1,6 +1,9 @@
 #include "platform/Desktop.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -21,6 +24,21 @@ uint64_t nowMs()
 
 void fail(DWORD error) { t_lastError = error; }
 DWORD lastError() { return t_lastError; }
+
+int copyTruncated(const std::string& text, char* buffer, int size)
+{
+    if (!buffer || size <= 0) return 0;
+    int n = std::min((int)text.size(), size - 1);
+    std::memcpy(buffer, text.data(), (size_t)n);
+    buffer[n] = 0;
+    return n;
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text) c = (char)std::tolower((unsigned char)c);
+    return text;
+}
 
 Desktop& Desktop::get()
 {

@@ -93,6 +93,12 @@ uint64_t nowMs();
 void fail(DWORD error);
 DWORD lastError();
 
+// ---- text
+// Copies text and its terminator into a buffer of size characters, cut to fit; the result is the
+// number of characters copied (0 without a buffer).
+int copyTruncated(const std::string& text, char* buffer, int size);
+std::string lowerCase(std::string text);  // ASCII: class names and answers are compared without case
+
 // ---- window helpers (windows.cpp)
 LRESULT callProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND rootOf(HWND window);

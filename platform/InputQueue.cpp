@@ -23,10 +23,46 @@ const BYTE kCp437To1252[128] = {
     0x00, 0xB1, 0x00, 0x00, 0x00, 0x00, 0xF7, 0x00, 0xB0, 0x00, 0xB7, 0x00, 0x00, 0xB2, 0x00, 0xA0,
 };
 
-bool isModifierVariant(UINT vk)
+// The mouse buttons' virtual keys and messages, by button number (0 left, 1 right, 2 middle).
+struct ButtonMessages {
+    UINT vk, down, up, doubleClick;
+};
+const ButtonMessages kButtons[3] = {
+    {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+};
+
+// The keys of a mouse message's key-state word.
+const struct {
+    UINT vk;
+    WPARAM bit;
+} kMouseKeys[] = {
+    {VK_LBUTTON, MK_LBUTTON}, {VK_RBUTTON, MK_RBUTTON}, {VK_SHIFT, MK_SHIFT},
+    {VK_CONTROL, MK_CONTROL}, {VK_MBUTTON, MK_MBUTTON},
+};
+
+constexpr DWORD kDoubleClickMs = 500;
+
+void markDown(BYTE& state, bool down, bool toggle)
 {
-    return vk == VK_LSHIFT || vk == VK_RSHIFT || vk == VK_LCONTROL || vk == VK_RCONTROL ||
-           vk == VK_LMENU || vk == VK_RMENU;
+    if (down) {
+        if (!(state & 0x80) && toggle) state ^= 0x01;
+        state |= 0x80;
+    } else {
+        state &= (BYTE)~0x80;
+    }
+}
+
+// WM_HELP follows an F1 press when the next message is retrieved, also when a hook discards the
+// key: the host expects it then (the extension swallows it itself).
+void requestHelp(HWND target)
+{
+    Desktop& d = Desktop::get();
+    d.help.pending = true;
+    d.help.target = rootOf(target);
+    d.help.focus = target;
+    d.wake.raise();
 }
 
 }  // namespace
@@ -41,8 +77,7 @@ void InputQueue::clear()
     std::memset(m_async, 0, sizeof m_async);
     m_altTap = false;
     m_altTapMessage = false;
-    m_composeDigits = 0;
-    m_composeCode = 0;
+    resetCompose();
     m_composeLeadingZero = false;
     m_lastClick = Click{};
 }
@@ -59,25 +94,12 @@ UINT InputQueue::physicalOf(const InputEvent& ev)
 
 void InputQueue::setDown(BYTE* state, UINT vk, bool down, bool toggle)
 {
-    bool was = (state[vk] & 0x80) != 0;
-    if (down) {
-        if (!was && toggle) state[vk] ^= 0x01;
-        state[vk] |= 0x80;
-    } else {
-        state[vk] &= (BYTE)~0x80;
-    }
+    markDown(state[vk], down, toggle);
     UINT generic = UsLayout::genericOf(vk);
-    if (generic != vk) {
-        UINT left = generic == VK_SHIFT ? VK_LSHIFT : generic == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
-        bool any = ((state[left] | state[left + 1]) & 0x80) != 0;
-        bool genericWas = (state[generic] & 0x80) != 0;
-        if (any) {
-            if (!genericWas && toggle) state[generic] ^= 0x01;
-            state[generic] |= 0x80;
-        } else {
-            state[generic] &= (BYTE)~0x80;
-        }
-    }
+    if (generic == vk) return;
+    // The generic modifier is down while its left or its right key is.
+    UINT left = generic == VK_SHIFT ? VK_LSHIFT : generic == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
+    markDown(state[generic], ((state[left] | state[left + 1]) & 0x80) != 0, toggle);
 }
 
 void InputQueue::queueKey(BYTE vk, WORD scan, bool up, bool extended, bool unicode)
@@ -102,31 +124,31 @@ void InputQueue::queueKey(BYTE vk, WORD scan, bool up, bool extended, bool unico
 
 void InputQueue::queueMouseMove(POINT pt)
 {
-    Desktop& d = Desktop::get();
-    d.cursor = pt;
-    Window* w = d.window(rootOf(windowAt(pt)));
-    if (!w || w->foreign) return;
+    Desktop::get().cursor = pt;
     InputEvent ev;
     ev.kind = InputEvent::MouseMove;
     ev.pt = pt;
-    ev.time = (DWORD)nowMs();
-    m_events.push_back(ev);
-    d.wake.raise();
+    queueMouse(ev);
 }
 
 void InputQueue::queueMouseButton(int button, bool up, POINT pt)
 {
-    Desktop& d = Desktop::get();
-    static const UINT vks[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
     if (button < 0 || button > 2) return;
-    setDown(m_async, vks[button], !up, false);
-    Window* w = d.window(rootOf(windowAt(pt)));
-    if (!w || w->foreign) return;
+    setDown(m_async, kButtons[button].vk, !up, false);
     InputEvent ev;
     ev.kind = InputEvent::MouseButton;
     ev.button = button;
     ev.up = up;
     ev.pt = pt;
+    queueMouse(ev);
+}
+
+void InputQueue::queueMouse(InputEvent ev)
+{
+    Desktop& d = Desktop::get();
+    // Over a window of another thread the mouse input goes to that thread.
+    Window* w = d.window(rootOf(windowAt(ev.pt)));
+    if (!w || w->foreign) return;
     ev.time = (DWORD)nowMs();
     m_events.push_back(ev);
     d.wake.raise();
@@ -154,27 +176,14 @@ bool InputQueue::takeReady(MSG* out, bool remove)
     return true;
 }
 
-bool InputQueue::convertKey(const InputEvent& ev)
+InputQueue::AltOutcome InputQueue::trackAlt(UINT vk, bool up, bool wasDown, bool altDown, bool ctrlDown)
 {
-    Desktop& d = Desktop::get();
-    const UINT physical = physicalOf(ev);
-    const UINT vk = UsLayout::genericOf(physical);
-    const bool up = ev.up;
-    const bool extended = ev.extended || physical == VK_RCONTROL || physical == VK_RMENU;
-    const bool wasDown = (m_thread[physical] & 0x80) != 0;
-    if (!ev.unicode) setDown(m_thread, physical, !up, true);
-    const bool altDown = (m_thread[VK_MENU] & 0x80) != 0;
-    const bool ctrlDown = (m_thread[VK_CONTROL] & 0x80) != 0;
-
-    // Alt taps and Alt+keypad composition.
-    bool altTapNow = false;
-    int composed = -1;
+    AltOutcome out;
     if (!up) {
         if (vk == VK_MENU) {
             if (!wasDown) {
                 m_altTap = true;
-                m_composeDigits = 0;
-                m_composeCode = 0;
+                resetCompose();
             }
         } else {
             m_altTap = false;
@@ -183,121 +192,126 @@ bool InputQueue::convertKey(const InputEvent& ev)
                 m_composeCode = (m_composeCode * 10 + (vk - VK_NUMPAD0)) % 256;  // the code counts modulo 256
                 m_composeDigits++;
             } else {
-                m_composeDigits = 0;
-                m_composeCode = 0;
+                resetCompose();
             }
         }
-    } else if (vk == VK_MENU && !altDown) {
-        altTapNow = m_altTap && m_composeDigits == 0;
-        if (m_composeDigits > 0) {
-            unsigned code = m_composeCode;
-            if (!m_composeLeadingZero && code >= 0x80) code = kCp437To1252[code - 0x80] ? kCp437To1252[code - 0x80] : '?';
-            if (code) composed = (int)code;
-        }
-        m_altTap = false;
-        m_composeDigits = 0;
-        m_composeCode = 0;
+        return out;
     }
+    if (vk != VK_MENU || altDown) return out;
+    out.tap = m_altTap && m_composeDigits == 0;
+    if (m_composeDigits > 0) out.composed = composedChar();
+    m_altTap = false;
+    resetCompose();
+    return out;
+}
 
-    const bool sys = (altDown && !ctrlDown) || vk == VK_F10 || (vk == VK_MENU && !ctrlDown);
-    const UINT message = up ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
-    LPARAM lParam = 1;
-    lParam |= (LPARAM)(ev.scan & 0xFF) << 16;
-    if (ev.unicode) lParam = 1 | ((LPARAM)ev.scan << 16);
-    if (extended) lParam |= (LPARAM)1 << 24;
-    if (altDown) lParam |= (LPARAM)1 << 29;
-    if (up || wasDown) lParam |= (LPARAM)1 << 30;
-    if (up) lParam |= (LPARAM)1 << 31;
-    lParam = (LPARAM)(DWORD)lParam;
+void InputQueue::resetCompose()
+{
+    m_composeDigits = 0;
+    m_composeCode = 0;
+}
+
+int InputQueue::composedChar() const
+{
+    unsigned code = m_composeCode;
+    // Without a leading 0 the code is of code page 437; the host's code page is Windows-1252.
+    if (!m_composeLeadingZero && code >= 0x80) code = kCp437To1252[code - 0x80] ? kCp437To1252[code - 0x80] : '?';
+    return code ? (int)code : -1;
+}
+
+LPARAM InputQueue::keyFlags(const InputEvent& ev, bool extended, bool altDown, bool wasDown)
+{
+    // A VK_PACKET key carries its character where the scan code would be.
+    DWORD flags = 1 | ((DWORD)(ev.unicode ? ev.scan : ev.scan & 0xFF) << 16);
+    if (extended) flags |= 1u << 24;
+    if (altDown) flags |= 1u << 29;
+    if (ev.up || wasDown) flags |= 1u << 30;
+    if (ev.up) flags |= 1u << 31;
+    return (LPARAM)flags;
+}
+
+bool InputQueue::convertKey(const InputEvent& ev)
+{
+    Desktop& d = Desktop::get();
+    const UINT physical = physicalOf(ev);
+    const UINT vk = UsLayout::genericOf(physical);
+    const bool wasDown = (m_thread[physical] & 0x80) != 0;
+    if (!ev.unicode) setDown(m_thread, physical, !ev.up, true);
+    const bool altDown = (m_thread[VK_MENU] & 0x80) != 0;
+    const bool ctrlDown = (m_thread[VK_CONTROL] & 0x80) != 0;
+    const AltOutcome alt = trackAlt(vk, ev.up, wasDown, altDown, ctrlDown);
+    const bool extended = ev.extended || physical == VK_RCONTROL || physical == VK_RMENU;
+    const LPARAM lParam = keyFlags(ev, extended, altDown, wasDown);
 
     const bool inMenu = d.menuLoop.active();
     HWND target = d.focus ? d.focus : d.active;
-    if (!up && vk == VK_F1 && !inMenu) {
-        d.help.pending = true;
-        d.help.target = rootOf(target);
-        d.help.focus = target;
-        d.wake.raise();
-    }
-    if (composed >= 0 && target) postInternal(target, WM_CHAR, (WPARAM)composed, 1);
+    if (!ev.up && vk == VK_F1 && !inMenu) requestHelp(target);
+    if (alt.composed >= 0 && target) postInternal(target, WM_CHAR, (WPARAM)alt.composed, 1);
 
     LRESULT discard = d.hooks.call(WH_KEYBOARD, HC_ACTION, (WPARAM)vk, lParam);
     m_altTapMessage = false;
     if (discard) return false;
     if (inMenu && d.menuLoop.active()) {
-        d.menuLoop.key(vk, up, wasDown && !up);
+        d.menuLoop.key(vk, ev.up, wasDown && !ev.up);
         return false;
     }
     target = d.focus ? d.focus : d.active;
     if (!target || !d.window(target) || !enabledChain(target)) return false;
-    MSG m{};
-    m.hwnd = target;
-    m.message = message;
-    m.wParam = vk;
-    m.lParam = lParam;
-    m.time = ev.time;
-    m.pt = ev.pt;
-    m_ready.push_back(m);
-    m_altTapMessage = altTapNow;
-    (void)isModifierVariant;
+    const bool sys = (altDown && !ctrlDown) || vk == VK_F10 || (vk == VK_MENU && !ctrlDown);
+    const UINT message = ev.up ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
+    m_ready.push_back(MSG{target, message, vk, lParam, ev.time, ev.pt});
+    m_altTapMessage = alt.tap;
     return true;
+}
+
+bool InputQueue::doubleClick(const InputEvent& ev, UINT classStyle, HWND target)
+{
+    Click& c = m_lastClick;
+    const int dx = GetSystemMetrics(SM_CXDOUBLECLK) / 2, dy = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    bool dbl = (classStyle & CS_DBLCLKS) && c.valid && c.button == ev.button && c.window == target &&
+               ev.time - c.time <= kDoubleClickMs && std::abs(ev.pt.x - c.pt.x) <= dx &&
+               std::abs(ev.pt.y - c.pt.y) <= dy;
+    if (dbl)
+        c.valid = false;  // a third click starts a new pair
+    else
+        c = Click{true, ev.button, ev.time, ev.pt, target};
+    return dbl;
+}
+
+WPARAM InputQueue::mouseKeys() const
+{
+    WPARAM keys = 0;
+    for (const auto& k : kMouseKeys)
+        if (m_thread[k.vk] & 0x80) keys |= k.bit;
+    return keys;
 }
 
 bool InputQueue::convertMouse(const InputEvent& ev)
 {
     Desktop& d = Desktop::get();
-    static const UINT vks[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
-    static const UINT downs[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-    static const UINT ups[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-    static const UINT dbls[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
-
+    const bool button = ev.kind == InputEvent::MouseButton;
+    const bool press = button && !ev.up;
     UINT message = WM_MOUSEMOVE;
-    if (ev.kind == InputEvent::MouseButton) {
-        setDown(m_thread, vks[ev.button], !ev.up, true);
-        if (!ev.up) m_altTap = false;
-        message = ev.up ? ups[ev.button] : downs[ev.button];
+    if (button) {
+        setDown(m_thread, kButtons[ev.button].vk, !ev.up, true);
+        if (press) m_altTap = false;  // Alt held during a click is no tap
+        message = ev.up ? kButtons[ev.button].up : kButtons[ev.button].down;
     }
     HWND target = windowAt(ev.pt);
     Window* w = d.window(target);
     if (!w || w->foreign || !enabledChain(target)) return false;
-    if (ev.kind == InputEvent::MouseButton && !ev.up) {
-        Click& c = m_lastClick;
-        bool dbl = (w->classStyle & CS_DBLCLKS) && c.valid && c.button == ev.button && c.window == target &&
-                   ev.time - c.time <= 500 && std::abs(ev.pt.x - c.pt.x) <= 2 && std::abs(ev.pt.y - c.pt.y) <= 2;
-        if (dbl) {
-            message = dbls[ev.button];
-            c.valid = false;
-        } else {
-            c = Click{true, ev.button, ev.time, ev.pt, target};
-        }
-    }
-    MOUSEHOOKSTRUCT mhs{};
-    mhs.pt = ev.pt;
-    mhs.hwnd = target;
-    mhs.wHitTestCode = HTCLIENT;
-    mhs.dwExtraInfo = 0;
+    if (press && doubleClick(ev, w->classStyle, target)) message = kButtons[ev.button].doubleClick;
+    MOUSEHOOKSTRUCT mhs{ev.pt, target, HTCLIENT, 0};
     m_altTapMessage = false;
     if (d.hooks.call(WH_MOUSE, HC_ACTION, (WPARAM)message, (LPARAM)&mhs)) return false;
     if (d.menuLoop.active()) {
-        if (ev.kind == InputEvent::MouseButton && !ev.up) d.menuLoop.click();
+        if (press) d.menuLoop.click();
         return false;
     }
     if (!d.window(target)) return false;
-    WPARAM keys = 0;
-    if (m_thread[VK_LBUTTON] & 0x80) keys |= MK_LBUTTON;
-    if (m_thread[VK_RBUTTON] & 0x80) keys |= MK_RBUTTON;
-    if (m_thread[VK_SHIFT] & 0x80) keys |= MK_SHIFT;
-    if (m_thread[VK_CONTROL] & 0x80) keys |= MK_CONTROL;
-    if (m_thread[VK_MBUTTON] & 0x80) keys |= MK_MBUTTON;
     POINT client = ev.pt;
     ScreenToClient(target, &client);
-    MSG m{};
-    m.hwnd = target;
-    m.message = message;
-    m.wParam = keys;
-    m.lParam = MAKELPARAM(client.x, client.y);
-    m.time = ev.time;
-    m.pt = ev.pt;
-    m_ready.push_back(m);
+    m_ready.push_back(MSG{target, message, mouseKeys(), MAKELPARAM(client.x, client.y), ev.time, ev.pt});
     return true;
 }
 

@@ -50,10 +50,23 @@ public:
     void clear();
 
 private:
+    // What a key does to the Alt sequence: a release of Alt may end a tap or compose a character.
+    struct AltOutcome {
+        bool tap = false;
+        int composed = -1;  // the character of Alt+keypad entry, -1 when none
+    };
+
+    void queueMouse(InputEvent ev);
     bool convertKey(const InputEvent& ev);
     bool convertMouse(const InputEvent& ev);
+    AltOutcome trackAlt(UINT vk, bool up, bool wasDown, bool altDown, bool ctrlDown);
+    void resetCompose();
+    int composedChar() const;
+    bool doubleClick(const InputEvent& ev, UINT classStyle, HWND target);
+    WPARAM mouseKeys() const;
     void setDown(BYTE* state, UINT vk, bool down, bool toggle);
     static UINT physicalOf(const InputEvent& ev);
+    static LPARAM keyFlags(const InputEvent& ev, bool extended, bool altDown, bool wasDown);
 
     std::deque<InputEvent> m_events;
     std::deque<MSG> m_ready;

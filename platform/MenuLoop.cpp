@@ -113,7 +113,7 @@ void MenuLoop::enter(HWND owner, HMENU bar, int ch)
             if (!alive()) return;
             const MenuItem* it = itemAt(m_bar, (int)i);
             if (it && it->subMenu)
-                openBarPopup();
+                openSelection();
             else if (it && !it->inactive())
                 execute(it->id);
             return;
@@ -122,29 +122,16 @@ void MenuLoop::enter(HWND owner, HMENU bar, int ch)
     menuChar(ch, m_bar, false, true);
 }
 
-void MenuLoop::openBarPopup()
+void MenuLoop::openSelection()
 {
-    const MenuItem* entry = itemAt(m_bar, m_barSelection);
+    HMENU menu = currentMenu();
+    const int position = currentSelection();
+    const MenuItem* entry = itemAt(menu, position);
     if (!entry || !entry->subMenu) return;
     HMENU sub = entry->subMenu;
-    send(WM_INITMENUPOPUP, (WPARAM)sub, MAKELPARAM(m_barSelection, 0));
+    send(WM_INITMENUPOPUP, (WPARAM)sub, MAKELPARAM(position, 0));
     if (!alive()) return;
-    m_popups.push_back(Level{sub, firstSelectable(sub)});
-    if (m_popups.back().selection >= 0) select(sub, m_popups.back().selection);
-}
-
-void MenuLoop::openSubmenu()
-{
-    if (m_popups.empty()) {
-        openBarPopup();
-        return;
-    }
-    Level top = m_popups.back();
-    const MenuItem* entry = itemAt(top.menu, top.selection);
-    if (!entry || !entry->subMenu) return;
-    HMENU sub = entry->subMenu;
-    send(WM_INITMENUPOPUP, (WPARAM)sub, MAKELPARAM(top.selection, 0));
-    if (!alive()) return;
+    // A popup opened by keyboard highlights its first item.
     m_popups.push_back(Level{sub, firstSelectable(sub)});
     if (m_popups.back().selection >= 0) select(sub, m_popups.back().selection);
 }
@@ -175,13 +162,13 @@ void MenuLoop::moveBar(int direction)
     if (next < 0) return;
     selectBar(next);
     if (!alive()) return;
-    if (hadPopup) openBarPopup();
+    if (hadPopup) openSelection();
 }
 
 void MenuLoop::moveSelection(int direction)
 {
     if (m_popups.empty()) {
-        openBarPopup();
+        openSelection();
         return;
     }
     Level& top = m_popups.back();
@@ -197,7 +184,7 @@ void MenuLoop::choose()
     const MenuItem* it = itemAt(menu, currentSelection());
     if (!it) return;
     if (it->subMenu) {
-        openSubmenu();
+        openSelection();
         return;
     }
     if (it->inactive()) return;
@@ -321,7 +308,7 @@ void MenuLoop::key(UINT vk, bool up, bool repeat)
         if (!m_popups.empty()) {
             const MenuItem* it = itemAt(m_popups.back().menu, m_popups.back().selection);
             if (it && it->subMenu) {
-                openSubmenu();
+                openSelection();
                 return;
             }
         }

@@ -31,8 +31,7 @@ private:
     LRESULT send(UINT message, WPARAM wParam, LPARAM lParam);
     void select(HMENU menu, int position);
     void selectBar(int position);
-    void openBarPopup();
-    void openSubmenu();
+    void openSelection();  // the submenu of the selected entry of the innermost menu
     void closeInnermost();
     void moveBar(int direction);
     void moveSelection(int direction);

@@ -19,6 +19,48 @@ bool parentPosition(HMENU menu, HMENU popup, int* position)
     }
     return false;
 }
+
+// The first entry of the table that a key or character message matches with the modifiers held.
+const ACCEL* findAccelerator(const std::vector<ACCEL>& table, const MSG& msg)
+{
+    const UINT m = msg.message;
+    const bool keyDown = m == WM_KEYDOWN || m == WM_SYSKEYDOWN;
+    const bool charMsg = m == WM_CHAR || m == WM_SYSCHAR;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    for (const ACCEL& a : table) {
+        if (a.key != (WORD)msg.wParam) continue;
+        if (a.fVirt & FVIRTKEY) {
+            if (keyDown && ((a.fVirt & FSHIFT) != 0) == shift && ((a.fVirt & FCONTROL) != 0) == ctrl &&
+                ((a.fVirt & FALT) != 0) == alt)
+                return &a;
+        } else if (charMsg && ((a.fVirt & FALT) != 0) == (m == WM_SYSCHAR)) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+// A command that is also an item of the window's menu prepares the menus first, "as if the user
+// were trying to display the menu". False when no WM_COMMAND may follow: the item is grayed or
+// disabled once the window has prepared it, or the window went away.
+bool prepareMenus(HWND window, WORD cmd)
+{
+    Desktop& d = Desktop::get();
+    HMENU bar = GetMenu(window);
+    HMENU holder = nullptr;
+    if (!bar || !findCommand(bar, cmd, &holder, nullptr)) return true;
+    SendMessageA(window, WM_INITMENU, (WPARAM)bar, 0);
+    if (holder != bar && d.window(window)) {
+        int popupPosition = 0;
+        parentPosition(bar, holder, &popupPosition);
+        SendMessageA(window, WM_INITMENUPOPUP, (WPARAM)holder, MAKELPARAM(popupPosition, 0));
+    }
+    if (!d.window(window)) return false;
+    UINT state = GetMenuState(bar, cmd, MF_BYCOMMAND);
+    return state == (UINT)-1 || !(state & (MF_GRAYED | MF_DISABLED));
+}
 }  // namespace
 
 extern "C" {
@@ -53,45 +95,11 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg)
         return 0;
     }
     if (!msg || !d.windowOrFail(window)) return 0;
-    UINT m = msg->message;
-    bool keyDown = m == WM_KEYDOWN || m == WM_SYSKEYDOWN;
-    bool charMsg = m == WM_CHAR || m == WM_SYSCHAR;
-    if (!keyDown && !charMsg) return 0;
-    bool shift = GetKeyState(VK_SHIFT) < 0;
-    bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    bool alt = GetKeyState(VK_MENU) < 0;
-    const ACCEL* match = nullptr;
-    for (const ACCEL& a : t->second) {
-        if (a.fVirt & FVIRTKEY) {
-            if (!keyDown || a.key != (WORD)msg->wParam) continue;
-            if (((a.fVirt & FSHIFT) != 0) != shift || ((a.fVirt & FCONTROL) != 0) != ctrl ||
-                ((a.fVirt & FALT) != 0) != alt)
-                continue;
-        } else {
-            if (!charMsg || a.key != (WORD)msg->wParam) continue;
-            if (((a.fVirt & FALT) != 0) != (m == WM_SYSCHAR)) continue;
-        }
-        match = &a;
-        break;
-    }
+    const ACCEL* match = findAccelerator(t->second, *msg);
     if (!match) return 0;
-    WORD cmd = match->cmd;
-    HMENU bar = GetMenu(window);
-    HMENU holder = nullptr;
-    int position = -1;
-    if (bar && findCommand(bar, cmd, &holder, &position)) {
-        SendMessageA(window, WM_INITMENU, (WPARAM)bar, 0);
-        if (holder != bar && d.window(window)) {
-            int popupPos = 0;
-            parentPosition(bar, holder, &popupPos);
-            SendMessageA(window, WM_INITMENUPOPUP, (WPARAM)holder, MAKELPARAM(popupPos, 0));
-        }
-        if (!d.window(window)) return 1;
-        UINT state = GetMenuState(bar, cmd, MF_BYCOMMAND);
-        if (state != (UINT)-1 && (state & (MF_GRAYED | MF_DISABLED))) return 1;
-    }
-    if (!d.window(window) || !IsWindowEnabled(window)) return 1;
-    SendMessageA(window, WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
+    const WORD cmd = match->cmd;  // the window's handlers may destroy the table
+    if (prepareMenus(window, cmd) && d.window(window) && IsWindowEnabled(window))
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
     return 1;
 }
 

@@ -106,20 +106,6 @@ HWND WINAPI GetFocus(void) { return Desktop::get().focus; }
 
 HWND WINAPI GetActiveWindow(void) { return Desktop::get().active; }
 
-HWND WINAPI SetActiveWindow(HWND window)
-{
-    Desktop& d = Desktop::get();
-    Window* w = d.windowOrFail(window);
-    if (!w) return nullptr;
-    if (w->foreign || w->isChild() || w->desktop) {
-        fail(ERROR_ACCESS_DENIED);
-        return nullptr;
-    }
-    HWND old = d.active;
-    activate(window);
-    return old;
-}
-
 BOOL WINAPI SetForegroundWindow(HWND window)
 {
     Desktop& d = Desktop::get();
@@ -130,17 +116,6 @@ BOOL WINAPI SetForegroundWindow(HWND window)
 }
 
 HWND WINAPI GetForegroundWindow(void) { return Desktop::get().foreground; }
-
-BOOL WINAPI BringWindowToTop(HWND window)
-{
-    Desktop& d = Desktop::get();
-    Window* w = d.windowOrFail(window);
-    if (!w) return FALSE;
-    HWND root = rootOf(window);
-    if (!w->foreign) activate(root);
-    else bringToTop(root);
-    return TRUE;
-}
 
 BOOL WINAPI AttachThreadInput(DWORD attachFrom, DWORD attachTo, BOOL attach)
 {

@@ -3,8 +3,6 @@
 #include "platform/Desktop.h"
 #include "platform/UsLayout.h"
 
-#include <cstring>
-
 namespace standin {
 
 using namespace detail;
@@ -174,15 +172,7 @@ int WINAPI GetKeyNameTextA(LONG lParam, LPSTR buffer, int size)
     bool extended = ((DWORD)lParam >> 24) & 1;
     bool dontCare = ((DWORD)lParam >> 25) & 1;
     const char* name = UsLayout::keyName(scan, extended, dontCare);
-    if (!name) {
-        buffer[0] = 0;
-        return 0;
-    }
-    int n = (int)std::strlen(name);
-    if (n > size - 1) n = size - 1;
-    std::memcpy(buffer, name, (size_t)n);
-    buffer[n] = 0;
-    return n;
+    return copyTruncated(name ? name : "", buffer, size);
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT point)

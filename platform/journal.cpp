@@ -57,12 +57,6 @@ Buttons buttonsOf(UINT type)
     }
 }
 
-std::string lowerOf(std::string s)
-{
-    for (char& c : s) c = (char)std::tolower((unsigned char)c);
-    return s;
-}
-
 }  // namespace
 
 extern "C" {
@@ -84,10 +78,10 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     std::fflush(stderr);
     std::string line;
     if (!std::getline(std::cin, line)) return answer;
-    std::string l = lowerOf(line);
+    std::string l = lowerCase(line);
     while (!l.empty() && std::isspace((unsigned char)l.back())) l.pop_back();
     for (size_t i = 0; i < b.list.size(); ++i) {
-        if (l == std::to_string(i + 1) || l == lowerOf(b.list[i].first)) return b.list[i].second;
+        if (l == std::to_string(i + 1) || l == lowerCase(b.list[i].first)) return b.list[i].second;
     }
     return answer;
 }

@@ -2,8 +2,7 @@
 #include "platform/Desktop.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
+#include <cstddef>
 
 namespace standin {
 namespace detail {
@@ -114,18 +113,15 @@ void copyString(const MenuItem& it, LPMENUITEMINFOA info)
         info->cch = 0;
         return;
     }
-    UINT len = (UINT)it.text.size();
+    // Without a buffer only the length is reported: the first of the two calls that read a text.
     if (!info->dwTypeData || info->cch == 0) {
-        info->cch = len;
+        info->cch = (UINT)it.text.size();
         return;
     }
-    UINT n = std::min(len, info->cch - 1);
-    std::memcpy(info->dwTypeData, it.text.data(), n);
-    info->dwTypeData[n] = 0;
-    info->cch = n;
+    info->cch = (UINT)copyTruncated(it.text, info->dwTypeData, (int)std::min<UINT>(info->cch, INT32_MAX));
 }
 
-UINT stateFlags(const Menu* holder, const MenuItem& it)
+UINT stateFlags(const MenuItem& it)
 {
     UINT r = it.state | (it.type & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_BITMAP | MF_OWNERDRAW));
     if (it.subMenu) {
@@ -375,20 +371,15 @@ int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int maxCount, UIN
         if (buffer && maxCount > 0) buffer[0] = 0;
         return 0;
     }
-    int len = (int)it->text.size();
-    if (!buffer || maxCount <= 0) return len;
-    int n = std::min(len, maxCount - 1);
-    std::memcpy(buffer, it->text.data(), (size_t)n);
-    buffer[n] = 0;
-    return n;
+    if (!buffer || maxCount <= 0) return (int)it->text.size();
+    return copyTruncated(it->text, buffer, maxCount);
 }
 
 UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags)
 {
-    Menu* holder = nullptr;
-    MenuItem* it = locateOrFail(menu, item, flags, &holder);
+    MenuItem* it = locateOrFail(menu, item, flags);
     if (!it) return (UINT)-1;
-    return stateFlags(holder, *it);
+    return stateFlags(*it);
 }
 
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable)

@@ -179,12 +179,6 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax,
     return retrieve(msg, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0);
 }
 
-BOOL WINAPI WaitMessage(void)
-{
-    while (!standin::has_pending()) waitForWork();
-    return TRUE;
-}
-
 BOOL WINAPI TranslateMessage(const MSG* msg)
 {
     if (!msg) return FALSE;

@@ -470,8 +470,7 @@ typedef struct tagHELPINFO {
 #define ERROR_HOOK_TYPE_NOT_ALLOWED 1458
 #define ERROR_MENU_ITEM_NOT_FOUND 1456
 
-
-// ---- additions of the stand-in's header (same names and values as Win32) ----
+// ---- further constants (Win32 names and values) ----
 #define WM_NCCREATE 0x0081
 #define WM_KEYFIRST 0x0100
 #define WM_KEYLAST 0x0109
@@ -550,7 +549,9 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
 HWND WINAPI GetAncestor(HWND window, UINT flags);
+BOOL WINAPI IsChild(HWND parent, HWND window);
 HWND WINAPI GetDesktopWindow(void);
+int WINAPI GetSystemMetrics(int index);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
@@ -644,15 +645,6 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg);
 // ---- dialogs ---------------------------------------------------------------
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-
-
-// ---- additions of the stand-in's header (Win32 functions beyond the first list) ----
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
-BOOL WINAPI IsChild(HWND parent, HWND window);
-HWND WINAPI SetActiveWindow(HWND window);
-BOOL WINAPI BringWindowToTop(HWND window);
-int WINAPI GetSystemMetrics(int index);
-BOOL WINAPI WaitMessage(void);
 
 #ifdef __cplusplus
 }

@@ -2,20 +2,12 @@
 #include "platform/Desktop.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace standin {
 namespace detail {
 
 namespace {
-
-std::string lower(const char* s)
-{
-    std::string r = s ? s : "";
-    for (char& c : r) c = (char)std::tolower((unsigned char)c);
-    return r;
-}
 
 // A class name may be an atom (MAKEINTATOM) instead of a string.
 const WindowClass* findClass(LPCSTR name)
@@ -26,17 +18,8 @@ const WindowClass* findClass(LPCSTR name)
             if (kv.second.atom == (ATOM)(uintptr_t)name) return &kv.second;
         return nullptr;
     }
-    auto it = d.classes.find(lower(name));
+    auto it = d.classes.find(lowerCase(name));
     return it == d.classes.end() ? nullptr : &it->second;
-}
-
-int copyText(const std::string& text, LPSTR buffer, int maxCount)
-{
-    if (!buffer || maxCount <= 0) return 0;
-    int n = std::min((int)text.size(), maxCount - 1);
-    std::memcpy(buffer, text.data(), (size_t)n);
-    buffer[n] = 0;
-    return n;
 }
 
 LRESULT CALLBACK foreignProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -86,6 +69,46 @@ void destroyTree(HWND handle)
     if (d.foreground == handle) d.foreground = nullptr;
     if (d.menuLoop.active() && d.menuLoop.owner() == handle) d.menuLoop.abandon();
     d.windows.erase((uintptr_t)handle);
+}
+
+struct Geometry {
+    int x, y, width, height;
+};
+
+// A new window of class c, hidden, on top of its siblings or of the Z order; a child's menu
+// handle is its identifier.
+HWND insertWindow(const WindowClass& c, LPCSTR title, DWORD style, DWORD exStyle, Geometry g, Window* parent,
+                  HMENU menu, HINSTANCE instance)
+{
+    Desktop& d = Desktop::get();
+    auto w = std::make_unique<Window>();
+    w->handle = (HWND)d.newHandle();
+    w->className = c.name;
+    w->classStyle = c.style;
+    w->title = title ? title : "";
+    w->style = style & ~(DWORD)WS_VISIBLE;
+    w->exStyle = exStyle;
+    w->x = g.x;
+    w->y = g.y;
+    w->width = std::max(0, g.width);
+    w->height = std::max(0, g.height);
+    w->processId = d.processId;
+    w->threadId = d.threadId;
+    w->proc = c.proc;
+    w->instance = instance;
+    w->extra.assign((size_t)c.cbWndExtra, 0);
+    const HWND h = w->handle;
+    if (style & WS_CHILD) {
+        w->parent = parent->handle;
+        w->id = (LONG_PTR)(uintptr_t)menu;
+        parent->children.insert(parent->children.begin(), h);
+    } else {
+        w->owner = parent ? rootOf(parent->handle) : nullptr;
+        w->menu = menu;
+        d.zOrder.insert(d.zOrder.begin(), h);
+    }
+    d.windows[(uintptr_t)h] = std::move(w);
+    return h;
 }
 
 }  // namespace
@@ -219,7 +242,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass)
         fail(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::string key = lower(wndClass->lpszClassName);
+    std::string key = lowerCase(wndClass->lpszClassName);
     if (d.classes.count(key)) {
         fail(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -236,18 +259,6 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass)
     c.info.lpszClassName = c.name.c_str();
     c.info.lpszMenuName = nullptr;
     return c.atom;
-}
-
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance)
-{
-    Desktop& d = Desktop::get();
-    const WindowClass* c = findClass(className);
-    if (!c) {
-        fail(ERROR_CLASS_DOES_NOT_EXIST);
-        return FALSE;
-    }
-    d.classes.erase(lower(c->name.c_str()));
-    return TRUE;
 }
 
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* wndClass)
@@ -284,54 +295,13 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         fail(ERROR_INVALID_MENU_HANDLE);
         return nullptr;
     }
-    auto w = std::make_unique<Window>();
-    w->handle = (HWND)d.newHandle();
-    w->className = c->name;
-    w->classStyle = c->style;
-    w->title = windowName ? windowName : "";
-    w->style = style & ~(DWORD)WS_VISIBLE;
-    w->exStyle = exStyle;
     if (x == CW_USEDEFAULT) x = y = 0;
     if (width == CW_USEDEFAULT) {
         width = 640;
         height = 480;
     }
-    w->x = x;
-    w->y = y;
-    w->width = std::max(0, width);
-    w->height = std::max(0, height);
-    w->processId = d.processId;
-    w->threadId = d.threadId;
-    w->proc = c->proc;
-    w->instance = instance;
-    w->extra.assign((size_t)c->cbWndExtra, 0);
-    HWND h = w->handle;
-    if (style & WS_CHILD) {
-        w->parent = p->handle;
-        w->id = (LONG_PTR)(uintptr_t)menu;
-    } else {
-        w->owner = p ? rootOf(p->handle) : nullptr;
-        w->menu = menu;
-    }
-    d.windows[(uintptr_t)h] = std::move(w);
-    if (style & WS_CHILD)
-        p->children.insert(p->children.begin(), h);
-    else
-        d.zOrder.insert(d.zOrder.begin(), h);
-
-    CREATESTRUCTA cs{};
-    cs.lpCreateParams = param;
-    cs.hInstance = instance;
-    cs.hMenu = menu;
-    cs.hwndParent = parent;
-    cs.cy = height;
-    cs.cx = width;
-    cs.y = y;
-    cs.x = x;
-    cs.style = (LONG)style;
-    cs.lpszName = windowName;
-    cs.lpszClass = className;
-    cs.dwExStyle = exStyle;
+    HWND h = insertWindow(*c, windowName, style, exStyle, Geometry{x, y, width, height}, p, menu, instance);
+    CREATESTRUCTA cs{param, instance, menu, parent, height, width, y, x, (LONG)style, windowName, className, exStyle};
     if (!callProc(h, WM_NCCREATE, 0, (LPARAM)&cs) || callProc(h, WM_CREATE, 0, (LPARAM)&cs) == -1) {
         DestroyWindow(h);
         fail(ERROR_INVALID_PARAMETER);
@@ -556,7 +526,7 @@ int WINAPI GetClassNameA(HWND window, LPSTR buffer, int maxCount)
         fail(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return copyText(w->className, buffer, maxCount);
+    return copyTruncated(w->className, buffer, maxCount);
 }
 
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
@@ -566,7 +536,7 @@ int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
         if (buffer && maxCount > 0) buffer[0] = 0;
         return 0;
     }
-    return copyText(w->title, buffer, maxCount);
+    return copyTruncated(w->title, buffer, maxCount);
 }
 
 int WINAPI GetWindowTextLengthA(HWND window)
