@@ -104,6 +104,7 @@ TEST_F(Keyboard, LParamBits)
     const LParamCase cases[] = {
         {"press A", {{'A', false}}, 0, 'A', 0x001E0001},
         {"release A", {{'A', false}, {'A', true}}, 1, 'A', 0xC01E0001},
+        {"release without a press", {{'A', true}}, 0, 'A', 0xC01E0001},
         {"auto-repeat A", {{'A', false}, {'A', false}}, 1, 'A', 0x401E0001},
         {"extended Left", {{VK_LEFT, false}}, 0, VK_LEFT, 0x014B0001},
         {"extended Delete up", {{VK_DELETE, false}, {VK_DELETE, true}}, 1, VK_DELETE, 0xC1530001},
@@ -182,6 +183,21 @@ TEST_F(Keyboard, KeyStateFollowsRetrievedMessagesAsyncStateFollowsInjection)
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
     pump();
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+}
+
+TEST_F(Keyboard, PeekingWithoutRemovingRunsTheHookOnce)
+{
+    hookBoth();
+    press('A');
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(g_calls.size(), 2u);  // hook 2 and hook 1, once
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, (UINT)WM_KEYDOWN);
+    EXPECT_EQ(msg.wParam, (WPARAM)'A');
+    EXPECT_EQ(g_calls.size(), 2u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
 TEST_F(Keyboard, CapsLockToggles)
@@ -301,31 +317,33 @@ TEST_F(Keyboard, WmHelpOfAChildPassesToItsParent)
     EXPECT_EQ(only({WM_HELP}), (std::vector<Rec>{{view, WM_HELP, 0, (LPARAM)&hi}, {top, WM_HELP, 0, (LPARAM)&hi}}));
 }
 
-TEST_F(Keyboard, AltKeypadEntryComposesOneCharacter)
+TEST_F(Keyboard, AltKeypadEntryComposesOneCharacterAtAltsRelease)
 {
-    press(VK_MENU);
-    tap(VK_NUMPAD0);
-    tap(VK_NUMPAD2);
-    tap(VK_NUMPAD3);
-    tap(VK_NUMPAD3);
-    release(VK_MENU);
-    pump();
-    auto chars = only({WM_CHAR, WM_SYSCHAR});
-    ASSERT_EQ(chars.size(), 1u);
-    EXPECT_EQ(chars[0].message, (UINT)WM_CHAR);
-    EXPECT_EQ(chars[0].wParam, 0xE9u);
-    EXPECT_FALSE(standin::menu_loop_active());
-    // Without the leading 0 the code is of code page 437: 130 is 'é' as well.
-    clearRecord();
-    press(VK_MENU);
-    tap(VK_NUMPAD1);
-    tap(VK_NUMPAD3);
-    tap(VK_NUMPAD0);
-    release(VK_MENU);
-    pump();
-    chars = only({WM_CHAR});
-    ASSERT_EQ(chars.size(), 1u);
-    EXPECT_EQ(chars[0].wParam, 0xE9u);
+    const struct {
+        const char* digits;
+        WPARAM ch;
+    } cases[] = {
+        {"0233", 0xE9},  // a leading 0: Windows-1252
+        {"130", 0xE9},   // otherwise code page 437, given in Windows-1252
+        {"0489", 0xE9},  // the code counts modulo 256
+        {"065513", 0xE9}, // as the key macro player types the byte 0xE9
+        {"176", '?'},    // a character of 437 that 1252 lacks
+        {"65", 'A'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits);
+        clearRecord();
+        press(VK_MENU);
+        for (const char* d = c.digits; *d; ++d) tap((BYTE)(VK_NUMPAD0 + (*d - '0')));
+        pump();
+        EXPECT_TRUE(only({WM_CHAR, WM_SYSCHAR}).empty());  // nothing while Alt is held
+        release(VK_MENU);
+        pump();
+        auto chars = only({WM_CHAR, WM_SYSCHAR});
+        ASSERT_EQ(chars.size(), 1u);
+        EXPECT_EQ(chars[0], (Rec{top, WM_CHAR, c.ch, 1}));
+        EXPECT_FALSE(standin::menu_loop_active());
+    }
 }
 
 TEST_F(Keyboard, ForeignForegroundWindowTakesTheKeys)

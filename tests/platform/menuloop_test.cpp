@@ -104,19 +104,67 @@ TEST_F(MenuLoopTest, EnterOnACommandLeavesAndPostsWmCommand)
     altE();
     tap(VK_DOWN);  // over the separator to Copy
     tap(VK_RETURN);
-    pump();
+    // WM_COMMAND is posted: the loop retrieves it, after the menu loop's messages were sent.
+    bool retrieved = false;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_COMMAND) {
+            EXPECT_EQ(msg.hwnd, top);
+            EXPECT_FALSE(only({WM_EXITMENULOOP}).empty());
+            retrieved = true;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_TRUE(retrieved);
     EXPECT_EQ(seq(), cat(enterEdit(), {sel(201, MF_HILITE, menu->edit), r(WM_UNINITMENUPOPUP, (WPARAM)menu->edit),
                                        closed(), r(WM_EXITMENULOOP), r(WM_COMMAND, 201, 0)}));
     EXPECT_FALSE(standin::menu_loop_active());
 }
 
-TEST_F(MenuLoopTest, EnterOnAGrayedCommandDoesNothing)
+TEST_F(MenuLoopTest, EnterOnAGrayedOrDisabledCommandDoesNothing)
+{
+    const struct {
+        const char* name;
+        int downs;  // from the first item, Undo Step
+        UINT id;
+        UINT state;
+    } cases[] = {{"grayed", 0, 200, MF_GRAYED}, {"disabled", 3, 203, MF_DISABLED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecord();
+        altE();
+        for (int i = 0; i < c.downs; ++i) tap(VK_DOWN);
+        pump();
+        ASSERT_EQ(seq().back(), sel(c.id, MF_HILITE | c.state, menu->edit));
+        clearRecord();
+        tap(VK_RETURN);
+        pump();
+        EXPECT_TRUE(seq().empty());
+        EXPECT_TRUE(standin::menu_loop_active());
+        EXPECT_EQ(standin::menu_loop_open_popup(), menu->edit);
+        tap(VK_ESCAPE);
+        tap(VK_ESCAPE);
+        pump();
+        EXPECT_FALSE(standin::menu_loop_active());
+    }
+}
+
+TEST_F(MenuLoopTest, LeftMovesToThePreviousMenuWrapping)
 {
     altE();
-    tap(VK_RETURN);
+    tap(VK_LEFT);
     pump();
-    EXPECT_EQ(seq(), enterEdit());
-    EXPECT_TRUE(standin::menu_loop_active());
+    EXPECT_EQ(seq(), cat(enterEdit(), {r(WM_UNINITMENUPOPUP, (WPARAM)menu->edit), sel(0, kHilitePopup, menu->bar),
+                                       r(WM_INITMENUPOPUP, (WPARAM)menu->file, MAKELPARAM(0, 0)),
+                                       sel(100, MF_HILITE, menu->file)}));
+    clearRecord();
+    tap(VK_LEFT);
+    pump();
+    EXPECT_EQ(seq(), (std::vector<Rec>{r(WM_UNINITMENUPOPUP, (WPARAM)menu->file), sel(2, kHilitePopup, menu->bar),
+                                       r(WM_INITMENUPOPUP, (WPARAM)menu->view, MAKELPARAM(2, 0)),
+                                       sel(300, MF_HILITE, menu->view)}));
+    EXPECT_EQ(standin::menu_loop_open_popup(), menu->view);
 }
 
 TEST_F(MenuLoopTest, EscapeClosesThePopupThenTheLoop)
