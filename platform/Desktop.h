@@ -64,10 +64,8 @@ public:
 
     struct PendingHelp {
         bool pending = false;
-        HWND target = nullptr;
-        HWND focus = nullptr;
+        HWND target = nullptr;  // the focus window of the F1 press, or the active window
     } help;
-    HELPINFO helpInfo{};
 
     // ---- journal and settings
     std::vector<JournalEntry> journal;

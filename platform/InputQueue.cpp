@@ -55,13 +55,13 @@ void markDown(BYTE& state, bool down, bool toggle)
 }
 
 // WM_HELP follows an F1 press when the next message is retrieved, also when a hook discards the
-// key: the host expects it then (the extension swallows it itself).
+// key: the host expects it then (the extension swallows it itself). It goes to the focus window,
+// whose DefWindowProcA passes it on to the top-level window.
 void requestHelp(HWND target)
 {
     Desktop& d = Desktop::get();
     d.help.pending = true;
-    d.help.target = rootOf(target);
-    d.help.focus = target;
+    d.help.target = target;
     d.wake.raise();
 }
 

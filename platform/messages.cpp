@@ -38,16 +38,13 @@ void deliverPendingHelp()
     d.help.pending = false;
     HWND target = d.help.target;
     if (!d.window(target)) return;
-    HELPINFO& hi = d.helpInfo;
-    hi = HELPINFO{};
+    HELPINFO hi{};
     hi.cbSize = sizeof(HELPINFO);
     hi.iContextType = HELPINFO_WINDOW;
-    hi.hItemHandle = d.help.focus ? d.help.focus : target;
-    hi.iCtrlId = (int)GetWindowLongPtrA((HWND)hi.hItemHandle, GWLP_ID);
-    hi.dwContextId = 0;
+    hi.hItemHandle = target;
+    hi.iCtrlId = (int)GetWindowLongPtrA(target, GWLP_ID);
     hi.MousePos = d.cursor;
-    HELPINFO copy = hi;
-    callProc(target, WM_HELP, 0, (LPARAM)&copy);
+    callProc(target, WM_HELP, 0, (LPARAM)&hi);
 }
 
 namespace {

@@ -288,25 +288,36 @@ TEST_F(Keyboard, F1GivesWmHelpAfterTheKeyMessageAlsoWhenDiscarded)
     HWND view = makeChild(top, "RecChild", 0, 0, 50, 50, 42);
     SetFocus(view);
     pump();
-    clearRecord();
-    tap(VK_F1);
-    pump();
-    auto seq = only({WM_KEYDOWN, WM_HELP});
-    ASSERT_EQ(seq.size(), 2u);
-    EXPECT_EQ(seq[0].hwnd, view);
-    EXPECT_EQ(seq[0].message, (UINT)WM_KEYDOWN);
-    EXPECT_EQ(seq[1].hwnd, top);  // the focus window's top-level window
-    EXPECT_EQ(seq[1].message, (UINT)WM_HELP);
-
+    static std::vector<HELPINFO> infos;
+    infos.clear();
+    s_override = [](HWND, UINT m, WPARAM, LPARAM l, bool*) -> LRESULT {
+        if (m == WM_HELP) infos.push_back(*(const HELPINFO*)l);
+        return 0;
+    };
     hookBoth();
-    g_result1 = 1;
-    clearRecord();
-    tap(VK_F1);
-    pump();
-    seq = only({WM_KEYDOWN, WM_KEYUP, WM_HELP});
-    EXPECT_EQ(seq.size(), 1u);
-    EXPECT_EQ(seq[0].message, (UINT)WM_HELP);
-    EXPECT_EQ(seq[0].hwnd, top);
+    for (LRESULT hookResult : {0, 1}) {
+        SCOPED_TRACE(hookResult);
+        g_result1 = hookResult;
+        clearRecord();
+        infos.clear();
+        tap(VK_F1);
+        pump();
+        // The focus window gets WM_HELP after the key message (one for the press, none for the
+        // release); its DefWindowProcA passes it on to the top-level window. A discarded key
+        // leaves out only the key message.
+        std::vector<Rec> expected;
+        if (!hookResult) expected.push_back({view, WM_KEYDOWN, VK_F1, 0x003B0001});
+        auto help = only({WM_HELP});
+        ASSERT_EQ(help.size(), 2u);
+        expected.push_back({view, WM_HELP, 0, help[0].lParam});
+        expected.push_back({top, WM_HELP, 0, help[0].lParam});
+        EXPECT_EQ(only({WM_KEYDOWN, WM_HELP}), expected);
+        ASSERT_EQ(infos.size(), 2u);
+        EXPECT_EQ(infos[0].cbSize, sizeof(HELPINFO));
+        EXPECT_EQ(infos[0].iContextType, HELPINFO_WINDOW);
+        EXPECT_EQ(infos[0].hItemHandle, (void*)view);
+        EXPECT_EQ(infos[0].iCtrlId, 42);
+    }
 }
 
 TEST_F(Keyboard, WmHelpOfAChildPassesToItsParent)
