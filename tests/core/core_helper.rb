@@ -17,12 +17,14 @@ module VK
   E = 0x45
 end
 
+WM_HELP = 0x53
 WM_KEYDOWN = 0x100
 WM_KEYUP = 0x101
 WM_SYSKEYDOWN = 0x104
 WM_LBUTTONDOWN = 0x201
 WM_LBUTTONUP = 0x202
 WM_LBUTTONDBLCLK = 0x203
+WM_COMMAND = 0x111
 
 class Recorder < TapWire
   CALLBACKS = %i[OnKeyDown OnKeyUp OnLButtonDown OnLButtonUp OnRButtonDown OnRButtonUp

@@ -104,6 +104,19 @@ class DispatchTest < CoreTest
     assert_empty calls
   end
 
+  # A frozen object takes no finalizer; the error reaches the caller of new before the object is
+  # registered.
+  def test_an_object_that_takes_no_finalizer_is_not_registered
+    calls = []
+    klass = Class.new(TapWire) do
+      define_method(:initialize) { freeze; super() }
+      define_method(:OnKeyDown) { |*args| calls << args }
+    end
+    assert_raises(FrozenError) { klass.new }
+    TestHost.press(VK::B)
+    assert_empty calls
+  end
+
   def test_a_subclass_that_skips_super_is_never_called
     calls = []
     klass = Class.new(TapWire) do

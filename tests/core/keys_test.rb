@@ -73,6 +73,12 @@ class KeysTest < CoreTest
     assert_equal 1, TestHost.help_shown
   end
 
+  def test_a_help_request_without_a_handled_f1_reaches_the_host
+    recorder { true }
+    TestHost.send_message(TestHost.main_window, WM_HELP)
+    assert_equal 1, TestHost.help_shown
+  end
+
   def test_a_handled_f1_release_leaves_the_next_help_alone
     recorder { |name, vk| name == :OnKeyUp && vk == VK::F1 }
     TestHost.press(VK::F1)

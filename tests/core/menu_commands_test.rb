@@ -12,6 +12,35 @@ class MenuCommandsTest < CoreTest
     assert_equal [[copy_id, "&Copy\tCtrl+C"]], object.calls_of(:OnMenuSelected)
   end
 
+  # The host's code page reaches Ruby as UTF-8.
+  def test_a_label_beyond_ascii_reaches_ruby_as_utf8
+    id = copy_id
+    TestHost.set_menu_label('Edit/Copy', "&C\u00f6py\tCtrl+C")
+    object = recorder
+    TestHost.choose_menu("Edit/C\u00f6py")
+    assert_equal [[id, "&C\u00f6py\tCtrl+C"]], object.calls_of(:OnMenuSelected)
+    assert_equal Encoding::UTF_8, object.calls_of(:OnMenuSelected).first.last.encoding
+  ensure
+    TestHost.set_menu_label("Edit/C\u00f6py", "&Copy\tCtrl+C")
+  end
+
+  # WM_COMMAND sent to the host window by others than the menu loop, with a script that takes
+  # every command it is told of: [wParam, lParam, what is reported].
+  def test_commands_sent_to_the_host_window
+    object = recorder { |name| name == :OnMenuSelected }
+    [[0x7777, 0, [[0x7777, '']]],                   # no menu item has the id: an empty label
+     [copy_id, 0x1234, [[copy_id, "&Copy\tCtrl+C"]]], # notification code 0: lParam is not read
+     [0x1_0000 | copy_id, 0, []],                   # an accelerator
+     [0x5_0000 | 0x7777, 0, []]].each do |w_param, l_param, reported|  # a control notification
+      object.calls.clear
+      TestHost.clear_log
+      TestHost.send_message(TestHost.main_window, WM_COMMAND, w_param, l_param)
+      assert_equal reported, object.calls_of(:OnMenuSelected), format('wParam %#x', w_param)
+      host_gets = reported.empty? ? [[w_param, l_param]] : []
+      assert_equal host_gets, TestHost.command_messages, format('wParam %#x', w_param)
+    end
+  end
+
   def test_the_result_decides_whether_the_host_runs_it
     { true => [], false => [copy_id], nil => [] }.each do |answer, run|
       object = recorder { |name| name == :OnMenuSelected ? answer : false }
