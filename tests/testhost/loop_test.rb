@@ -5,12 +5,15 @@ class LoopTest < HostTest
     Process.clock_gettime(Process::CLOCK_MONOTONIC)
   end
 
+  # The later block is asked for first, and far enough apart that a busy machine cannot turn
+  # the two round; the loop is pumped until both ran.
   def test_after_blocks_run_from_the_loop_in_the_order_they_fall_due
     ran = []
-    TestHost.after(0.06) { ran << :late }
-    TestHost.after(0.02) { ran << :early }
+    TestHost.after(0.3) { ran << :late }
+    TestHost.after(0) { ran << :early }
     assert_empty ran
-    TestHost.pump(0.2)
+    deadline = now + 10
+    TestHost.pump(0.05) while ran.size < 2 && now < deadline
     assert_equal %i[early late], ran
   end
 
