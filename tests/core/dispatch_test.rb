@@ -95,37 +95,26 @@ class DispatchTest < CoreTest
     assert_empty b.calls
   end
 
-  def test_new_with_an_argument_raises_and_registers_nothing
+  # Objects whose construction never registers them receive nothing: [their initialize (nil:
+  # TapWire's own), the arguments of new, the error new raises]. A frozen object takes no
+  # finalizer, and that error reaches the caller of new before the object is registered.
+  def test_objects_that_were_never_registered_are_never_called
     calls = []
-    klass = Class.new(TapWire) { define_method(:OnKeyDown) { |*args| calls << args } }
-    assert_raises(ArgumentError) { klass.new(1) }
+    [[nil, [1], ArgumentError], [proc { freeze; super() }, [], FrozenError],
+     [proc {}, [], nil]].each do |init, args, error|
+      klass = Class.new(TapWire) do
+        define_method(:initialize, &init) if init
+        define_method(:OnKeyDown) { |*key| calls << key }
+      end
+      if error
+        assert_raises(error) { klass.new(*args) }
+      else
+        klass.new(*args)
+      end
+      TestHost.press(VK::B)
+      assert_empty calls, "new(#{args.join(', ')}) raising #{error.inspect}"
+    end
     assert_raises(ArgumentError) { TapWire.new(1) }
-    TestHost.press(VK::B)
-    assert_empty calls
-  end
-
-  # A frozen object takes no finalizer; the error reaches the caller of new before the object is
-  # registered.
-  def test_an_object_that_takes_no_finalizer_is_not_registered
-    calls = []
-    klass = Class.new(TapWire) do
-      define_method(:initialize) { freeze; super() }
-      define_method(:OnKeyDown) { |*args| calls << args }
-    end
-    assert_raises(FrozenError) { klass.new }
-    TestHost.press(VK::B)
-    assert_empty calls
-  end
-
-  def test_a_subclass_that_skips_super_is_never_called
-    calls = []
-    klass = Class.new(TapWire) do
-      define_method(:initialize) {}
-      define_method(:OnKeyDown) { |*args| calls << args }
-    end
-    klass.new
-    TestHost.press(VK::B)
-    assert_empty calls
   end
 
   def test_removals_during_a_dispatch_lose_no_other_object
