@@ -71,6 +71,24 @@ class MenuTest < HostTest
     assert_equal '-', TestHost.menu_texts('Edit')[2]
   end
 
+  # The states of the application's menus that the extension meets: [path, states].
+  STATES = [
+    ['Edit/Copy', []],
+    ['Edit/Redo', [:grayed]],
+    ['Help/Check for Update', [:disabled]],
+    ['View/Axes', [:checked]],
+    ['View/Face Style/Shaded', [:checked]],
+  ].freeze
+
+  def test_the_edit_menu_and_the_states_are_shaped_like_the_applications
+    edit = TestHost.menu_texts('Edit')
+    assert_match(/\A&Undo /, edit.first)
+    assert_equal 'Component (1 in model)', edit.last
+    assert_includes TestHost.menu_texts('Edit/Component (1 in model)'), '&Explode', 'the last entry opens a submenu'
+    assert_includes TestHost.menu_texts('File'), '&1 C:\\Models\\house.skp'
+    STATES.each { |path, states| assert_equal states, TestHost.menu_state(path), path }
+  end
+
   def test_an_undoable_command_renames_the_undo_entry_after_itself
     TestHost.choose_menu(%w[Tools Push/Pull])
     assert_equal "&Undo Push/Pull\tCtrl+Z", TestHost.menu_texts('Edit').first
