@@ -431,21 +431,24 @@ void wxKeyConfigPanel::LoadProfileCommands(const wxKeyProfile& profile,
 
 void wxKeyConfigPanel::AppendProfile(const wxKeyProfile& profile)
 {
-    wxKeyProfile* copy = new wxKeyProfile;
-    copy->CopyFrom(profile);
-    m_profileChoice->Append(copy->GetName(), copy);
+    StoreProfileCopy(profile);
     if (m_profileChoice->GetCount() == 1)
         SelectProfile(0);
 }
 
 void wxKeyConfigPanel::AppendProfiles(const wxKeyProfileArray& profiles)
 {
-    for (int n = 0; n < profiles.GetCount(); ++n) {
-        wxKeyProfile* copy = new wxKeyProfile;
-        copy->CopyFrom(*profiles.Item(n));
-        m_profileChoice->Append(copy->GetName(), copy);
-    }
+    for (int n = 0; n < profiles.GetCount(); ++n)
+        StoreProfileCopy(*profiles.Item(n));
     SelectProfile(profiles.GetSelected() < 0 ? 0 : profiles.GetSelected());
+}
+
+// The entry owns the copy, which the panel deletes with the entry or in its destructor.
+void wxKeyConfigPanel::StoreProfileCopy(const wxKeyProfile& profile)
+{
+    wxKeyProfile* copy = new wxKeyProfile;
+    copy->CopyFrom(profile);
+    m_profileChoice->Append(copy->GetName(), copy);
 }
 
 // m_profileIndex still names the profile loaded into the working copy while the selection
@@ -535,12 +538,15 @@ void wxKeyConfigPanel::OnBindingSelected(wxCommandEvent&)
 
 void wxKeyConfigPanel::OnTreeCommandSelected(wxTreeEvent&)
 {
-    FillShortcutList();
-    UpdateButtons();
-    UpdateDesc();
+    ShowSelectedCommand();
 }
 
 void wxKeyConfigPanel::OnListCommandSelected(wxCommandEvent&)
+{
+    ShowSelectedCommand();
+}
+
+void wxKeyConfigPanel::ShowSelectedCommand()
 {
     FillShortcutList();
     UpdateButtons();

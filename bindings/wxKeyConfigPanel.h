@@ -86,9 +86,12 @@ protected:
     bool IsTreeMode() const { return HasFlag(kUseTree); }
     wxKeyProfile* GetStoredProfile(int index) const;
     bool IsProfileNameTaken(const wxString& name) const;
+    void StoreProfileCopy(const wxKeyProfile& profile);
     void LoadIntoWorkingCopy(const wxKeyProfile& profile);
     void AskToApplyChanges();
     void RemoveFirstShortcut(wxCmd* cmd, const wxKeyBind& key);
+    // Shortcuts, buttons and description of the command now selected.
+    void ShowSelectedCommand();
     void CreateCommandControls();
     void CreateKeyControls();
     void CreateProfileRow();
