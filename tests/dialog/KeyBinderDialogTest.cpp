@@ -46,21 +46,13 @@ protected:
     void SelectCopy()
     {
         wxTreeCtrl* tree = wxDynamicCast(Find(Panel::kIdCommands), wxTreeCtrl);
-        const wxTreeItemId root = tree->GetRootItem();
-        wxTreeItemIdValue cookie;
-        tree->GetFirstChild(root, cookie);
-        const wxTreeItemId edit = tree->GetNextChild(root, cookie);
-        tree->Expand(edit);
-        tree->SelectItem(tree->GetFirstChild(edit, cookie));
+        const wxTreeItemId copy = FindTreeNode(tree, "Edit/Copy");
+        ASSERT_TRUE(copy.IsOk());
+        tree->SelectItem(copy);
         ASSERT_EQ("Copy", tree->GetItemText(tree->GetSelection()));
     }
 
-    void Click(int id)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(Find(id));
-        Find(id)->HandleWindowEvent(click);
-    }
+    void Click(int id) { ClickButton(dialog->GetPanel(), id); }
 
     wxFrame* frame;
     wxKeyProfileArray profiles;
@@ -83,8 +75,13 @@ TEST_F(KeyBinderDialogTest, IsSizedFromItsLayoutAndCentredOnTheScreen)
 TEST_F(KeyBinderDialogTest, ShowsTheParentsMenusAndTheSelectedProfile)
 {
     EXPECT_EQ("User Keyboard Commands", dialog->GetTitle());
-    EXPECT_TRUE(dialog->HasFlag(wxRESIZE_BORDER));
-    EXPECT_TRUE(dialog->HasFlag(wxSTAY_ON_TOP));
+    EXPECT_EQ("dialog", dialog->GetName());
+    EXPECT_EQ(frame, dialog->GetParent());
+    for (long flag : {wxCAPTION, wxSYSTEM_MENU, wxCLOSE_BOX, wxRESIZE_BORDER, wxSTAY_ON_TOP})
+        EXPECT_TRUE(dialog->HasFlag(flag)) << "style " << flag;
+    const long panelStyle = PanelHarness::kAllFlags | wxTAB_TRAVERSAL;
+    EXPECT_EQ(panelStyle, dialog->GetPanel()->GetWindowStyleFlag() & panelStyle);
+    EXPECT_EQ(dialog, dialog->GetPanel()->GetParent());
     wxTreeCtrl* tree = wxDynamicCast(Find(Panel::kIdCommands), wxTreeCtrl);
     ASSERT_TRUE(tree);
     EXPECT_EQ("Menu bar", tree->GetItemText(tree->GetRootItem()));

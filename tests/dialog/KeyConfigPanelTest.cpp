@@ -16,6 +16,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/treectrl.h>
 
 #include <memory>
@@ -24,6 +25,12 @@
 namespace {
 
 using Panel = wxKeyConfigPanel;
+
+// The buttons of a message box.
+long Buttons(const ShownDialog& shown)
+{
+    return shown.style & (wxOK | wxCANCEL | wxYES_NO);
+}
 
 class TreePanelTest : public testing::Test {
 protected:
@@ -122,6 +129,7 @@ TEST_F(TreePanelTest, AFourthShortcutIsRefusedWithAMessage)
     EXPECT_EQ("Cannot add another shortcut", dialogs.Shown()[0].caption);
     EXPECT_EQ("Cannot add more than 3 shortcuts to a single command...",
               dialogs.Shown()[0].message);
+    EXPECT_EQ(wxOK, Buttons(dialogs.Shown()[0]));
     EXPECT_EQ(Texts({"d", "e", "f"}), ui.Shortcuts());
     EXPECT_EQ(Texts({"d", "e", "f"}), ui.ShortcutsOf(kMenuSave));
 }
@@ -185,6 +193,24 @@ TEST_F(TreePanelTest, EnterWithAnEmptyKeyFieldAddsNothing)
     ui.KeyDown(WXK_RETURN);
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(Texts({"a", "b"}), ui.Shortcuts());
+}
+
+// A window that had the focus can go away (a dialog that closed); the key field then takes it,
+// and otherwise the focus stays where the user put it.
+TEST_F(TreePanelTest, TheKeyFieldTakesTheFocusOnlyWhenNoWindowHasIt)
+{
+    wxWindow* tree = ui.Panel()->FindWindow(Panel::kIdCommands);
+    ASSERT_EQ(tree, wxWindow::FindFocus());
+    ui.SelectNode("Edit/Paste");
+    EXPECT_EQ(tree, wxWindow::FindFocus());
+
+    wxWindow* stray = new wxButton(ui.Frame(), wxID_ANY, "stray");
+    stray->SetFocus();
+    ASSERT_EQ(stray, wxWindow::FindFocus());
+    delete stray;
+    ASSERT_EQ(nullptr, wxWindow::FindFocus());
+    ui.SelectNode("Edit/Copy");
+    EXPECT_EQ(ui.Panel()->FindWindow(Panel::kIdKeyField), wxWindow::FindFocus());
 }
 
 TEST_F(TreePanelTest, ACommandWithoutDescriptionShowsItsId)
@@ -264,6 +290,7 @@ TEST_F(ProfilesTest, TheOnlyProfileCannotBeDeleted)
     EXPECT_EQ("Warning", dialogs.Shown()[0].caption);
     EXPECT_EQ("Cannot delete this profile. It's the only available profile.",
               dialogs.Shown()[0].message);
+    EXPECT_EQ(wxOK, Buttons(dialogs.Shown()[0]));
     EXPECT_EQ(Texts({"Second"}), ui.ProfileLabels());
     EXPECT_EQ(0, ui.Panel()->GetProfileIndex());
 }
@@ -278,33 +305,33 @@ TEST_F(ProfilesTest, DeletingAnEditedProfileAsksNothing)
     EXPECT_EQ(Texts({"Second"}), ui.ProfileLabels());
 }
 
-TEST_F(ProfilesTest, AddNewWithATakenNameAsksAgainUntilCancelled)
+class TakenNameTest : public ProfilesTest, public testing::WithParamInterface<const char*> {};
+
+// The dialog offers the current profile's name, so accepting it unchanged is refused too.
+TEST_P(TakenNameTest, IsRefusedAndAskedForAgainUntilCancelled)
 {
-    dialogs.AnswerName("Second");
+    dialogs.AnswerName(GetParam());
     dialogs.AnswerMessageBox(wxID_OK);
     dialogs.CancelName();
     ui.Click(Panel::kIdNewProfile);
     ASSERT_EQ(3u, dialogs.Shown().size());
     EXPECT_TRUE(dialogs.Shown()[0].isNameDialog);
     EXPECT_EQ("Add new profile", dialogs.Shown()[0].caption);
+    EXPECT_EQ("Input the name of the new profile.\nThe new profile will be initially set to a "
+              "copy of the last selected profile.",
+              dialogs.Shown()[0].message);
     EXPECT_EQ("Primary", dialogs.Shown()[0].offeredValue);
     EXPECT_EQ("Message", dialogs.Shown()[1].caption);
     EXPECT_EQ("The given profile name is already in use.\nEnter another name.",
               dialogs.Shown()[1].message);
-    EXPECT_EQ("Second", dialogs.Shown()[2].offeredValue) << "the rejected name stays";
+    EXPECT_EQ(wxOK, Buttons(dialogs.Shown()[1]));
+    EXPECT_TRUE(dialogs.Shown()[2].isNameDialog);
+    EXPECT_EQ(GetParam(), dialogs.Shown()[2].offeredValue) << "the rejected name stays";
     EXPECT_EQ(Texts({"Primary", "Second"}), ui.ProfileLabels());
     EXPECT_EQ(0, ui.Panel()->GetProfileIndex());
 }
 
-TEST_F(ProfilesTest, AddNewAcceptedUnchangedIsTakenToo)
-{
-    dialogs.AnswerName("Primary");
-    dialogs.AnswerMessageBox(wxID_OK);
-    dialogs.CancelName();
-    ui.Click(Panel::kIdNewProfile);
-    EXPECT_EQ(3u, dialogs.Shown().size());
-    EXPECT_EQ(2u, ui.ProfileLabels().size());
-}
+INSTANTIATE_TEST_SUITE_P(Names, TakenNameTest, testing::Values("Second", "Primary"));
 
 TEST_F(ProfilesTest, AddNewWithANewNameAppendsACopyAndMakesItCurrent)
 {
@@ -388,6 +415,8 @@ TEST_P(SwitchProfileTest, ChoosingAnotherProfileAsksAboutTheEditedOne)
     EXPECT_EQ("The previous profile (named \"Primary\") has been modified.\n"
               "Do you want to save the changes to that profile ?",
               dialogs.Shown()[0].message);
+    EXPECT_EQ(wxYES_NO, Buttons(dialogs.Shown()[0]));
+    EXPECT_TRUE(dialogs.Shown()[0].style & wxICON_QUESTION);
     EXPECT_EQ(1, ui.Panel()->GetProfileIndex());
     std::unique_ptr<wxKeyProfileArray> copies = Copies();
     EXPECT_EQ(Texts(GetParam().storedCopyShortcuts),
@@ -449,6 +478,10 @@ TEST_P(LayoutTest, BuildFlagsChooseTheControls)
     EXPECT_EQ(c.applyRow, ui.Control<wxButton>(wxID_CANCEL) != nullptr);
     EXPECT_EQ(c.profileButtons, ui.Control<wxButton>(Panel::kIdNewProfile) != nullptr);
     EXPECT_EQ(c.profileButtons, ui.Control<wxButton>(Panel::kIdDeleteProfile) != nullptr);
+    if (c.profileButtons) {
+        EXPECT_EQ("Add new", ui.Control<wxButton>(Panel::kIdNewProfile)->GetLabel());
+        EXPECT_EQ("Remove", ui.Control<wxButton>(Panel::kIdDeleteProfile)->GetLabel());
+    }
     EXPECT_EQ(!c.editableProfiles,
               ui.Control<wxComboBox>(Panel::kIdProfiles)->HasFlag(wxCB_READONLY));
     EXPECT_EQ("&Add", ui.Control<wxButton>(Panel::kIdAddKey)->GetLabel());
@@ -463,6 +496,80 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{Panel::kShowApplyRow | Panel::kShowProfileButtons, false, true,
                                true, false},
                     LayoutCase{Panel::kEditableProfiles, false, false, false, true}));
+
+struct LabelCase {
+    long flags;
+    const char* label;
+    wxWindow* (*control)(const PanelHarness&);   // the control the label stands above
+};
+
+wxWindow* ById(const PanelHarness& ui, int id)
+{
+    return ui.Panel()->FindWindow(id);
+}
+
+void PrintTo(const LabelCase& c, std::ostream* out)
+{
+    *out << '"' << c.label << "\" flags " << c.flags;
+}
+
+class LabelTest : public testing::TestWithParam<LabelCase> {};
+
+// Each label sits right above the control it names, aligned with its left edge.
+TEST_P(LabelTest, StandsAboveItsControl)
+{
+    PanelHarness ui(GetParam().flags);
+    wxWindow* label = wxWindow::FindWindowByLabel(GetParam().label, ui.Panel());
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(wxDynamicCast(label, wxStaticText));
+    const wxRect above = label->GetRect();
+    const wxRect below = GetParam().control(ui)->GetRect();
+    EXPECT_EQ(above.x, below.x);
+    EXPECT_EQ(5, below.y - above.GetBottom() - 1) << "the border between them";
+}
+
+const long kListFlags = Panel::kShowApplyRow | Panel::kShowProfileButtons;
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelTest,
+    testing::Values(
+        LabelCase{PanelHarness::kAllFlags, "Key profile:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdProfiles); }},
+        LabelCase{PanelHarness::kAllFlags, "Menu Bar:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdCommands); }},
+        LabelCase{kListFlags, "Categories:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdCategories); }},
+        LabelCase{kListFlags, "Commands:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdCommands); }},
+        LabelCase{PanelHarness::kAllFlags, "Current commands:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdShortcuts); }},
+        LabelCase{PanelHarness::kAllFlags, "New command:",
+                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdKeyField); }},
+        LabelCase{PanelHarness::kAllFlags, "Currently assigned to:",
+                  [](const PanelHarness& ui) { return ui.Panel()->OwnerField(); }},
+        LabelCase{kListFlags, "Description:",
+                  [](const PanelHarness& ui) { return ui.Panel()->DescriptionField(); }}));
+
+TEST(LayoutOrderTest, TheTwoColumnsShareTheWidth)
+{
+    PanelHarness ui;
+    const wxRect tree = ui.Panel()->FindWindow(Panel::kIdCommands)->GetRect();
+    const wxRect shortcuts = ui.Panel()->FindWindow(Panel::kIdShortcuts)->GetRect();
+    EXPECT_LT(tree.GetRight(), shortcuts.x);
+    EXPECT_NEAR(tree.width, shortcuts.width, 1);
+    EXPECT_EQ(tree.y, shortcuts.y);
+}
+
+TEST(LayoutOrderTest, TheOwnerAndDescriptionFieldsHaveTheirHeightsAndColours)
+{
+    PanelHarness ui;
+    wxWindow* owner = ui.Panel()->OwnerField();
+    wxWindow* description = ui.Panel()->DescriptionField();
+    EXPECT_EQ(20, owner->GetSize().y);
+    EXPECT_EQ(40, description->GetMinSize().y);
+    EXPECT_EQ(wxColour(200, 200, 200), owner->GetBackgroundColour());
+    EXPECT_EQ(wxColour(255, 255, 255), description->GetBackgroundColour());
+}
 
 TEST(LayoutOrderTest, ApplyAndCancelAreCentredSideBySide)
 {
@@ -491,6 +598,7 @@ TEST(LayoutOrderTest, ShowProfileRowHidesAndShowsTheRow)
     ui.Panel()->Layout();
     for (int id : {int(Panel::kIdProfiles), int(Panel::kIdNewProfile), int(Panel::kIdDeleteProfile)})
         EXPECT_FALSE(ui.Panel()->FindWindow(id)->IsShown()) << id;
+    EXPECT_FALSE(wxWindow::FindWindowByLabel("Key profile:", ui.Panel())->IsShown());
     const int hiddenTop = tree->GetPosition().y;
     EXPECT_LT(hiddenTop, treeTop);
 

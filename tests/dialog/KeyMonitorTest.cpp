@@ -60,15 +60,19 @@ protected:
 
 class KeyRuleTest : public KeyFieldTest, public testing::WithParamInterface<KeyCase> {};
 
+// The field does not have the focus here, so Tab moves it nowhere either.
 TEST_P(KeyRuleTest, WithACommandSelected)
 {
     const KeyCase& c = GetParam();
     ui.SelectNode("Edit/Paste");
     field()->ChangeValue(c.before);
     notifications = 0;
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(field(), focus);
     Send(c.edge, c.keyCode);
     EXPECT_EQ(c.after, field()->GetValue());
     EXPECT_EQ(c.notified ? 1 : 0, notifications);
+    EXPECT_EQ(focus, wxWindow::FindFocus());
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(Texts({"c", "x"}), ui.Shortcuts());
 }

@@ -18,6 +18,16 @@
 #include <wx/tokenzr.h>
 #include <wx/treectrl.h>
 
+wxWindow* PanelProbe::OwnerField() const
+{
+    return m_ownerText;
+}
+
+wxWindow* PanelProbe::DescriptionField() const
+{
+    return m_descriptionText;
+}
+
 wxString PanelProbe::OwnerText() const
 {
     return m_ownerText->GetLabel();
@@ -96,7 +106,11 @@ wxKeyProfile* PanelHarness::MakeStandardProfile(wxMenuBar* bar)
 
 wxTreeItemId PanelHarness::Node(const wxString& path) const
 {
-    wxTreeCtrl* tree = Control<wxTreeCtrl>(wxKeyConfigPanel::kIdCommands);
+    return FindTreeNode(Control<wxTreeCtrl>(wxKeyConfigPanel::kIdCommands), path);
+}
+
+wxTreeItemId FindTreeNode(wxTreeCtrl* tree, const wxString& path)
+{
     wxTreeItemId node = tree->GetRootItem();
     wxStringTokenizer labels(path, "/");
     while (node.IsOk() && labels.HasMoreTokens()) {
@@ -210,7 +224,12 @@ void PanelHarness::Type(const wxString& letters)
 
 void PanelHarness::Click(int id)
 {
-    wxButton* button = Control<wxButton>(id);
+    ClickButton(m_panel, id);
+}
+
+void ClickButton(wxWindow* parent, int id)
+{
+    wxButton* button = wxDynamicCast(parent->FindWindow(id), wxButton);
     ASSERT_TRUE(button) << "no button " << id;
     ASSERT_TRUE(button->IsEnabled()) << "button " << button->GetLabel() << " is disabled";
     wxCommandEvent click(wxEVT_BUTTON, id);

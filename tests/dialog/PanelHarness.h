@@ -15,6 +15,7 @@
 class wxFrame;
 class wxKeyProfileArray;
 class wxMenuBar;
+class wxTreeCtrl;
 
 // Menu ids of the test menu bar:
 //   &File: &Open, &Recent > One, &Save        &Edit: &Copy<TAB>Ctrl+C, &Paste, Select &All
@@ -33,6 +34,8 @@ class PanelProbe : public wxKeyConfigPanel {
 public:
     using wxKeyConfigPanel::wxKeyConfigPanel;
 
+    wxWindow* OwnerField() const;
+    wxWindow* DescriptionField() const;
     wxString OwnerText() const;
     wxString DescriptionText() const;
     const wxKeyProfile& WorkingCopy() const { return m_editProfile; }
@@ -92,6 +95,13 @@ private:
     wxMenuBar* m_bar;   // owned by the frame
     PanelProbe* m_panel;
 };
+
+// The node reached from the tree's root by labels ("Edit/Copy"); "" is the root. Invalid when
+// there is none.
+wxTreeItemId FindTreeNode(wxTreeCtrl* tree, const wxString& path);
+// Clicks the button with that identifier among the window's descendants; fails the test when
+// it is disabled or missing.
+void ClickButton(wxWindow* parent, int id);
 
 // Lets test failures show strings and string arrays as texts.
 void PrintTo(const wxString& text, std::ostream* out);

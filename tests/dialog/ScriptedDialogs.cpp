@@ -3,7 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textdlg.h>
+
+namespace {
+
+// The name dialog has no accessor for its message; it shows it as static texts, line by line.
+wxString ShownText(wxWindow* window)
+{
+    wxString text;
+    for (wxWindow* child : window->GetChildren()) {
+        const wxString part =
+            wxDynamicCast(child, wxStaticText) ? child->GetLabel() : ShownText(child);
+        if (!part.empty())
+            text += (text.empty() ? "" : "\n") + part;
+    }
+    return text;
+}
+
+} // namespace
 
 void ScriptedDialogs::AnswerMessageBox(int id)
 {
@@ -23,16 +41,18 @@ void ScriptedDialogs::CancelName()
 // Other dialogs (the key binder dialog itself) are shown as usual.
 int ScriptedDialogs::Enter(wxDialog* dialog)
 {
-    ShownDialog shown{false, wxString(), wxString(), wxString()};
+    ShownDialog shown{false, wxString(), wxString(), 0, wxString()};
     wxTextEntryDialog* nameDialog = wxDynamicCast(dialog, wxTextEntryDialog);
     wxMessageDialog* box = wxDynamicCast(dialog, wxMessageDialog);
     if (nameDialog) {
         shown.isNameDialog = true;
         shown.caption = nameDialog->GetTitle();
+        shown.message = ShownText(nameDialog);
         shown.offeredValue = nameDialog->GetValue();
     } else if (box) {
         shown.caption = box->GetCaption();
         shown.message = box->GetMessage();
+        shown.style = box->GetMessageDialogStyle();
     } else {
         return wxID_NONE;
     }

@@ -12,7 +12,8 @@
 struct ShownDialog {
     bool isNameDialog;
     wxString caption;
-    wxString message;
+    wxString message;        // name dialogs: the lines of text above the field
+    long style;              // message boxes: their buttons and icon
     wxString offeredValue;   // name dialogs: the text the dialog showed
 };
 
