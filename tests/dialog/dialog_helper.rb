@@ -81,6 +81,11 @@ end
 class DialogTest < Minitest::Test
   # Seconds between the steps, so that the toolkit has handled one step's input before the next.
   STEP_DELAY = 0.4
+  # How often the first step looks for the dialog, and how long the dialog may take to appear
+  # and, after the last step, to close, on a busy machine.
+  POLL_DELAY = 0.1
+  OPEN_TIMEOUT = 30
+  CLOSE_TIMEOUT = 30
 
   def setup
     @object = TapWire.new
@@ -96,20 +101,17 @@ class DialogTest < Minitest::Test
   end
 
   # Runs TWCmdKeyConfig while the steps drive the dialog from TestHost.after blocks, one after
-  # another; the first step finds the dialog and gives it the keyboard, as a window manager
-  # would. A failing step closes the dialog with a click on Cancel, and its failure is raised
-  # once the call has returned.
+  # another. The first step waits until the dialog is on the screen and gives it the keyboard,
+  # as a window manager would. A failing step, or a dialog still open long after the last step,
+  # is closed with a click on Cancel, and the failure is raised once the call has returned.
   def run_dialog(*steps)
     @window = nil
     @step_error = nil
-    schedule = lambda do |index|
-      TestHost.after(STEP_DELAY) do
-        run_step(steps, index)
-        schedule.(index + 1) if index + 1 < steps.size && !@step_error
-      end
-    end
-    schedule.(0)
+    @running = true
+    opening_deadline = Time.now + OPEN_TIMEOUT
+    TestHost.after(POLL_DELAY) { wait_for_dialog(steps, opening_deadline) }
     result = @object.TWCmdKeyConfig
+    @running = false
     raise @step_error if @step_error
     result
   end
@@ -120,14 +122,38 @@ class DialogTest < Minitest::Test
 
   private
 
-  def run_step(steps, index)
-    if index.zero?
-      @window = dialog_window or raise 'the dialog is not open'
-      xdotool('windowfocus', '--sync', @window)
+  # The dialog is mapped some time after the call began, later still on a loaded machine; the
+  # first step waits a step's delay more, for the toolkit to handle the mapping.
+  def wait_for_dialog(steps, deadline)
+    return unless @running
+    @window = dialog_window
+    if @window
+      TestHost.after(STEP_DELAY) { run_step(steps, 0) }
+    elsif Time.now < deadline
+      TestHost.after(POLL_DELAY) { wait_for_dialog(steps, deadline) }
+    else
+      @step_error = RuntimeError.new("the dialog did not open within #{OPEN_TIMEOUT} s")
     end
+  end
+
+  def run_step(steps, index)
+    xdotool('windowfocus', '--sync', @window) if index.zero?
     instance_exec(&steps[index])
   rescue StandardError, Minitest::Assertion => e
     @step_error = e
+    click_cancel
+  else
+    if index + 1 < steps.size
+      TestHost.after(STEP_DELAY) { run_step(steps, index + 1) }
+    else
+      TestHost.after(CLOSE_TIMEOUT) { close_forgotten_dialog }
+    end
+  end
+
+  # Blocks outlive the call that scheduled them; this one acts only while that call runs.
+  def close_forgotten_dialog
+    return unless @running && dialog_window
+    @step_error = RuntimeError.new("the dialog was still open #{CLOSE_TIMEOUT} s after the last step")
     click_cancel
   end
 
