@@ -37,6 +37,11 @@ HostFrame::HostFrame(const HostOptions& options, HostMenu* menu, HostLog* log)
     s_frame = this;
 }
 
+HostFrame::~HostFrame()
+{
+    s_frame = nullptr;
+}
+
 bool HostFrame::RegisterClasses()
 {
     return Register(kFrameClass, MainProc, 0) && Register(kToolbarClass, ChildProc, 0) &&
@@ -92,9 +97,13 @@ HWND HostFrame::OtherApplication()
     return m_otherApplication;
 }
 
+// The windows outlive the frame object (the process ends without destroying them): a message
+// that comes after it is gone gets the default handling.
 LRESULT CALLBACK HostFrame::MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HostFrame* frame = s_frame;
+    if (!frame)
+        return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_SETFOCUS:
         frame->OnSetFocus();
@@ -128,7 +137,8 @@ LRESULT CALLBACK HostFrame::MainProc(HWND window, UINT message, WPARAM wParam, L
 
 LRESULT CALLBACK HostFrame::ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    s_frame->RecordInput(window, message, wParam, lParam);
+    if (s_frame)
+        s_frame->RecordInput(window, message, wParam, lParam);
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

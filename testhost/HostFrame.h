@@ -17,6 +17,7 @@ public:
     static const int kToolbarHeight = 36;   // the view fills the client area below it
 
     HostFrame(const HostOptions& options, HostMenu* menu, HostLog* log);
+    ~HostFrame();
     bool Create();
 
     HWND Main() const { return m_main; }
