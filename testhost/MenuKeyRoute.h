@@ -1,6 +1,6 @@
 // The keys a user types to reach a menu entry through the system's menu loop: at each level
 // the entry's mnemonic when no other entry there shares it (Alt held for the bar's), else the
-// arrows and Enter, or Right into a submenu.
+// arrows (after a tap of Alt on the bar) and Enter, or Right into a submenu.
 #pragma once
 
 #include "platform/win32.h"
