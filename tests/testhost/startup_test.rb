@@ -127,11 +127,21 @@ class StartupTest < Minitest::Test
     assert_equal [0, "at_exit ran\n"], [status, out], err
   end
 
+  # The example plugin echoes the stand-in user's session and runs Edit/Copy by its path.
   def test_the_main_job_runs_the_example_plugins_and_exits_by_itself
-    out, err, status = run_host('--plugins', EXAMPLES, '--quit-after', '1')
+    out, err, status = run_host('--plugins', EXAMPLES, '--quit-after', '3')
     assert_equal 0, status, err
-    assert_match(/Untitled - SketchUp/, out)
-    assert_match(/&Edit/, out)
+    [
+      /Untitled - SketchUp/,
+      /&Edit/,
+      /^TapWire 1\.2\.25 2009\/01\/12 loaded$/,
+      /^key down VK_H \(H\) modifiers 4$/,
+      /^timer: 'Edit\/Copy' is mirror item 4447; running it$/,
+      /^key down VK_F2 \(\{F2\}\) modifiers 0$/,
+      /^left button at 40, 30 in the view, modifiers 0$/,
+      /^menu command \d+ "&Copy\\tCtrl\+C"$/,
+      /^the host ran commands \["Edit\/Copy", "Edit\/Copy"\]$/
+    ].each { |line| assert_match line, out }
   end
 
   def test_a_host_that_cannot_start_says_why
