@@ -1,6 +1,7 @@
 #include "macro/KeyMacroPlayer.h"
 
 #include "host/ExtensionState.h"
+#include "host/HostCodePage.h"
 #include "host/ToolkitBridge.h"
 #include "macro/KeyMacroKeywords.h"
 #include "platform/win32.h"
@@ -9,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include <wx/strconv.h>
 
 namespace {
 
@@ -19,22 +19,6 @@ const DWORD kModifierPollMs = 128;
 void Wait(int delay)
 {
     Sleep(delay < 1 ? 1 : delay);
-}
-
-// The macro language works on the host's 8-bit code page. A character that code page cannot
-// hold becomes '?', as the system's own wide-to-ANSI conversion does.
-std::string ToAnsi(const wxString& text)
-{
-    wxCSConv codePage(wxFONTENCODING_CP1252);
-    std::string bytes;
-    bytes.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        wchar_t wide = static_cast<wchar_t>((*it).GetValue());
-        char narrow[8];
-        size_t written = codePage.FromWChar(narrow, sizeof narrow, &wide, 1);
-        bytes += written == 1 ? narrow[0] : '?';
-    }
-    return bytes;
 }
 
 std::string UpperCase(std::string word)
@@ -151,7 +135,8 @@ void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
     SetForegroundWindow(host);
     int previousCaps = m_normaliseCapsLock ? SetToggle(VK_CAPITAL, 0) : 0;
     WaitForUserModifiers(attachWindow);
-    Interpret(ToAnsi(macro));
+    // The macro language works on the host's 8-bit code page.
+    Interpret(HostCodePage::ToBytes(macro));
     if (m_normaliseCapsLock)
         SetToggle(VK_CAPITAL, previousCaps);
 }

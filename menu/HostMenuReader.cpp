@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/ExtensionState.h"
-#include "menu/HostCodePage.h"
+#include "host/HostCodePage.h"
 
 wxString HostMenuReader::ItemText(HMENU menu, UINT item, BOOL byPosition)
 {

@@ -8,7 +8,7 @@
 #include <wx/tokenzr.h>
 
 #include "host/ExtensionState.h"
-#include "menu/HostCodePage.h"
+#include "host/HostCodePage.h"
 #include "menu/HostMenuReader.h"
 
 namespace {

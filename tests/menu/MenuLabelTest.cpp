@@ -1,6 +1,6 @@
 // The pure rules of the mirror: how a host text becomes a mirror label, and the identifier a
 // menu path gives.
-#include "menu/HostCodePage.h"
+#include "host/HostCodePage.h"
 #include "menu/MenuMirror.h"
 
 #include <gtest/gtest.h>

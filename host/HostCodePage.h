@@ -1,5 +1,6 @@
-// The host's ANSI code page, Windows-1252: host menu texts arrive as its bytes, and menu path
-// identifiers are computed from them.
+// The host's ANSI code page, Windows-1252: host menu texts arrive as its bytes, menu path
+// identifiers are computed from them, and key macros are typed in them. The one conversion
+// between host bytes and text.
 #pragma once
 
 #include <string>

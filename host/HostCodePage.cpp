@@ -1,4 +1,4 @@
-#include "menu/HostCodePage.h"
+#include "host/HostCodePage.h"
 
 namespace {
 
