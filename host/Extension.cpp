@@ -15,9 +15,25 @@
 
 namespace {
 
+// What made the start fail first, for the LoadError of Init_TapWire; null while none did.
+const char* s_startFailure = nullptr;
+
+void NoteStartFailure(const char* text)
+{
+    if (!s_startFailure)
+        s_startFailure = text;
+}
+
 void ShowStartFailure(const char* text)
 {
+    NoteStartFailure(text);
     MessageBoxA(nullptr, text, "TapWire", MB_OK);
+}
+
+void ShowHookFailure(const char* text)
+{
+    NoteStartFailure(text);
+    wxMessageBox(text, "Message", wxOK | wxCENTRE);
 }
 
 // A removed hook's handle is cleared, so that the detach never removes a handle the system may
@@ -37,9 +53,9 @@ bool InstallHooks()
     if (state.keyboardHook && state.mouseHook)
         return true;
     if (!state.keyboardHook)
-        wxMessageBox("TapWire DLL Keyboard hook failed", "Message", wxOK | wxCENTRE);
+        ShowHookFailure("TapWire DLL Keyboard hook failed");
     if (!state.mouseHook)
-        wxMessageBox("TapWire DLL Mouse hook failed", "Message", wxOK | wxCENTRE);
+        ShowHookFailure("TapWire DLL Mouse hook failed");
     RemoveHook(&state.keyboardHook);
     RemoveHook(&state.mouseHook);
     return false;
@@ -127,11 +143,13 @@ bool StartExtension(TapWireApp* app)
     return InstallHooks();
 }
 
+// A library that stayed loaded after a failed start fails the require, so that the script
+// learns it at once and not from the first use of an undefined class.
 void InitExtension()
 {
     ExtensionState& state = g_extensionState;
     if (state.attachCount <= 1)
-        return;
+        rb_raise(rb_eLoadError, "%s", s_startFailure ? s_startFailure : "TapWire did not start");
     state.handler = new RubyClassHandler;
     state.handler->m_frame = state.hiddenFrame;
     state.hiddenFrame->SetHandler(state.handler);

@@ -13,5 +13,5 @@ BOOL APIENTRY DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 bool StartExtension(TapWireApp* app);
 
 // What the Ruby entry point does: after a full attach, defines the Ruby class and links its
-// handler and the hidden frame.
+// handler and the hidden frame; after a failed start, raises LoadError with the first failure.
 void InitExtension();

@@ -16,6 +16,12 @@ module AttachChecks
     [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)]
   end
 
+  # The start failed after the load: require raises LoadError with the failure's own message.
+  def assert_start_failed(message)
+    assert_kind_of LoadError, LOAD_ERROR
+    assert_equal message, LOAD_ERROR.message
+  end
+
   def assert_inert(boxes)
     assert_equal boxes, TestHost.message_boxes
     refute Object.const_defined?(:TapWire), 'TapWire must not be defined'
@@ -57,18 +63,18 @@ class AttachTest < Minitest::Test
     end
   when 'no-host'
     def test_without_a_host_window_stays_inert
-      assert_nil LOAD_ERROR
+      assert_start_failed 'TapWire:Creation of SubClassing failed'
       assert_inert [['Message', 'TapWire:Failed to locate  - SketchUp'],
                     ['TapWire', 'TapWire:Creation of SubClassing failed'], NOT_ATTACHED]
     end
   when 'mouse-hook'
     def test_a_failed_mouse_hook_removes_the_keyboard_hook
-      assert_nil LOAD_ERROR
+      assert_start_failed 'TapWire DLL Mouse hook failed'
       assert_inert [['Message', 'TapWire DLL Mouse hook failed'], NOT_ATTACHED]
     end
   when 'keyboard-hook'
     def test_a_failed_keyboard_hook_removes_the_mouse_hook
-      assert_nil LOAD_ERROR
+      assert_start_failed 'TapWire DLL Keyboard hook failed'
       assert_inert [['Message', 'TapWire DLL Keyboard hook failed'], NOT_ATTACHED]
     end
   when 'no-display'
