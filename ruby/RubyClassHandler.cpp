@@ -120,10 +120,16 @@ void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
 }
 
 // ObjectSpace.define_finalizer of this interpreter asks a proc for its binding and raises
-// ArgumentError for one made in C, so the finalizer is set with the C call behind it.
+// ArgumentError for one made in C, so the finalizer is set with the C call behind it. Each
+// definition adds one more finalizer, so an object that runs initialize again keeps its first;
+// the mark names the object itself, so that a copy, which inherits the mark, still gets its own.
 VALUE MethodInitialize(VALUE self)
 {
-    rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
+    static const ID kFinalizerMark = rb_intern("__tapwire_finalizer__");
+    if (rb_ivar_get(self, kFinalizerMark) != self) {
+        rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
+        rb_ivar_set(self, kFinalizerMark, self);
+    }
     g_extensionState.handler->RegisterObject(self);
     return self;
 }

@@ -84,6 +84,20 @@ class DispatchTest < CoreTest
     assert_equal 1, object.calls_of(:OnKeyDown).size
   end
 
+  # Each finalizer would be a proc kept for as long as the object lives.
+  def test_initialize_again_adds_no_second_finalizer
+    object = recorder
+    GC.start
+    procs = ObjectSpace.each_object(Proc).count
+    200.times do
+      object.send(:initialize)
+      object.TWRemoveObject(object)
+    end
+    GC.start
+    assert_operator ObjectSpace.each_object(Proc).count - procs, :<, 20
+    assert_equal %i[@registrations @log @answer @calls], object.instance_variables
+  end
+
   def test_remove_object
     a = recorder
     b = recorder
