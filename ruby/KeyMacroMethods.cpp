@@ -6,6 +6,7 @@
 #include <wx/app.h>
 
 #include "host/ExtensionState.h"
+#include "macro/KeyMacroKeywords.h"
 #include "macro/KeyMacroPlayer.h"
 #include "ruby/RubyClassHandler.h"
 #include "ruby/RubyMethods.h"
@@ -14,24 +15,34 @@
 namespace {
 
 // Codes from the space to the grave accent name keys by their own character.
-bool IsPrintableCode(unsigned long code)
+bool IsPrintableCode(UINT code)
 {
     return code >= 32 && code <= 96;
 }
 
-// The layout's name for the key, trying the extended variant first; empty when it has none.
-wxString LayoutKeyName(unsigned long code)
+// The keys the player sends as extended, and those the layout itself marks so (Num Lock,
+// Break, the Windows keys): only these are named by the extended variant, so that Enter, Ctrl,
+// Alt and the keypad digits are not taken for their keypad or right-hand twins.
+bool IsExtendedKey(UINT code)
 {
-    const LONG scan = static_cast<LONG>(MapVirtualKeyA(static_cast<UINT>(code), MAPVK_VK_TO_VSC));
+    const UINT layoutScan = MapVirtualKeyA(code, MAPVK_VK_TO_VSC_EX);
+    return KeyMacroKeywords::IsExtendedKey(static_cast<int>(code)) || (layoutScan & 0xFF00) == 0xE000;
+}
+
+// The layout's name for the key, from its own variant or else the other; empty when it has none.
+wxString LayoutKeyName(UINT code)
+{
+    const LONG scan = static_cast<LONG>(MapVirtualKeyA(code, MAPVK_VK_TO_VSC)) << 16;
+    const LONG extended = IsExtendedKey(code) ? 0x01000000 : 0;
     char buffer[128] = {};
-    if (GetKeyNameTextA((scan << 16) | 0x01000000, buffer, sizeof buffer) == 0)
-        GetKeyNameTextA(scan << 16, buffer, sizeof buffer);
+    if (GetKeyNameTextA(scan | extended, buffer, sizeof buffer) == 0)
+        GetKeyNameTextA(scan | (extended ^ 0x01000000), buffer, sizeof buffer);
     for (char* c = buffer; *c; ++c)
         *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     return wxString::From8BitData(buffer);
 }
 
-wxString KeyNameText(unsigned long code)
+wxString KeyNameText(UINT code)
 {
     const wxString name = LayoutKeyName(code);
     if (!name.empty())
@@ -41,7 +52,7 @@ wxString KeyNameText(unsigned long code)
     return "UNKNOWN";
 }
 
-wxString KeyMacroText(const KeyMacroPlayer& player, unsigned long code)
+wxString KeyMacroText(const KeyMacroPlayer& player, UINT code)
 {
     const wxString keyword = player.KeywordForCode(static_cast<int>(code));
     if (!keyword.empty())
@@ -66,11 +77,12 @@ VALUE MethodSendKeyMacro(VALUE, VALUE text)
     return INT2FIX(0);
 }
 
-// The second argument is converted, so a non-number raises, and then not used.
+// Both arguments are converted as the 32-bit unsigned longs of Windows, so a number beyond 32
+// bits raises RangeError and a non-number TypeError; the second is then not used.
 VALUE MethodGetKeyInfo(VALUE, VALUE keyCode, VALUE extra)
 {
-    const unsigned long code = rb_num2ulong(keyCode);
-    rb_num2ulong(extra);
+    const UINT code = static_cast<UINT>(rb_num2uint(keyCode));
+    rb_num2uint(extra);
     RubyClassHandler* handler = g_extensionState.handler;
     handler->m_keyInfoName = KeyNameText(code);
     handler->m_keyInfoMacro = KeyMacroText(*handler->m_player, code);

@@ -122,7 +122,7 @@ class KeyMacroTest < Minitest::Test
   end
 
   def test_key_info_for_keys_with_keywords
-    assert_equal ['VK_NUM ENTER', '{ENTER}'], @tapwire.GetKeyInfo(13, 0)
+    assert_equal ['VK_ENTER', '{ENTER}'], @tapwire.GetKeyInfo(13, 0)
     assert_equal ['VK_F5', '{F5}'], @tapwire.GetKeyInfo(VK_F5, 0)
     assert_equal '{MENU}', @tapwire.GetKeyInfo(VK_MENU, 0).last
     assert_equal '{CTRLDOWN}', @tapwire.GetKeyInfo(1, 0).last
@@ -132,12 +132,25 @@ class KeyMacroTest < Minitest::Test
     assert_equal %w[UNKNOWN {UNKNOWN}], @tapwire.GetKeyInfo(0xE8, 0)
   end
 
-  # The layout's name (extended variant first, upper-cased, blanks kept) or the code's own
-  # character from 32 to 96; the keyword in braces or that character; else UNKNOWN.
+  # The layout's name (upper-cased, blanks kept) or the code's own character from 32 to 96; the
+  # keyword in braces or that character; else UNKNOWN. Only an extended key takes the name of
+  # the extended variant: the main keys are not their right-hand or keypad twins.
   KEY_INFO = {
     0x2E => ['VK_DELETE', '{DEL}'],
+    0x26 => ['VK_UP', '{UP}'],
     0x5B => ['VK_LEFT WINDOWS', '{LWIN}'],
-    96 => ['VK_INSERT', '{NUMPAD0}'],
+    96 => ['VK_NUM 0', '{NUMPAD0}'],
+    0x24 => ['VK_HOME', '{HOME}'],
+    0x67 => ['VK_NUM 7', '{NUMPAD7}'],
+    13 => ['VK_ENTER', '{ENTER}'],
+    0x11 => ['VK_CTRL', '{CONTROL}'],
+    0xA3 => ['VK_RIGHT CTRL', '{RCTRL}'],
+    0x12 => ['VK_ALT', '{MENU}'],
+    0xA5 => ['VK_RIGHT ALT', '{RALT}'],
+    0x6F => ['VK_NUM /', '{NUMPADDIV}'],
+    0xBF => ['VK_/', '{UNKNOWN}'],
+    0x6A => ['VK_NUM *', '{NUMPADMULT}'],
+    0x90 => ['VK_NUM LOCK', '{NUMLOCK}'],
     0x3A => ['VK_:', ':'],
     7 => ['UNKNOWN', '{NUMPADENTER}'],
     0xBA => ['VK_;', '{UNKNOWN}'],
@@ -150,8 +163,12 @@ class KeyMacroTest < Minitest::Test
     end
   end
 
+  # Both arguments are 32-bit: a wider code would name one key and give the macro of another.
   def test_key_info_converts_the_ignored_argument_too
     assert_raises(TypeError) { @tapwire.GetKeyInfo(65, 'x') }
     assert_raises(TypeError) { @tapwire.GetKeyInfo('A', 0) }
+    assert_raises(RangeError) { @tapwire.GetKeyInfo(2**32 + 13, 0) }
+    assert_raises(RangeError) { @tapwire.GetKeyInfo(13, 2**32) }
+    assert_equal %w[UNKNOWN {UNKNOWN}], @tapwire.GetKeyInfo(2**32 - 1, 0)
   end
 end
