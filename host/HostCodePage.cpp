@@ -1,5 +1,7 @@
 #include "host/HostCodePage.h"
 
+#include <string.h>
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the five the code page leaves undefined map to the C1 control of the
@@ -27,8 +29,14 @@ char ToByte(wxUniChar c)
 
 wxString HostCodePage::ToText(const char* bytes)
 {
+    return ToText(bytes, strlen(bytes));
+}
+
+wxString HostCodePage::ToText(const char* bytes, size_t length)
+{
     wxString text;
-    for (const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes); *b; ++b) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes);
+    for (const unsigned char* end = b + length; b != end; ++b) {
         if (*b >= 0x80 && *b < 0xA0)
             text += wxUniChar(static_cast<wxUint32>(kHighBytes[*b - 0x80]));
         else

@@ -10,6 +10,8 @@
 class HostCodePage {
 public:
     static wxString ToText(const char* bytes);
+    // Every byte of the count, a NUL included.
+    static wxString ToText(const char* bytes, size_t length);
     // A character the code page cannot hold becomes "?", as the host's own conversion makes it.
     static std::string ToBytes(const wxString& text);
 };

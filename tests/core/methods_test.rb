@@ -47,6 +47,37 @@ class MethodsTest < CoreTest
     assert_equal true, @tw.TWTimerStop
   end
 
+  # A string is read in its own encoding: binary, US-ASCII and Windows-1252 strings are the
+  # host's bytes as they are, Unicode ones are decoded (a byte that is no character of it is a
+  # host byte), others are transcoded. [string, what the host is typed]
+  STRINGS = [
+    ["\xC3\xA9".force_encoding('Windows-1252'), "\u00C3\u00A9"],
+    ["\xC3\xA9".b, "\u00C3\u00A9"],
+    ["a\x81b".b, "a\u0081b"],
+    ["\x8D\x8F\x90\x9D\x80".force_encoding('US-ASCII'), "\u008D\u008F\u0090\u009D\u20AC"],
+    ["a\u00e9\u20ac", "a\u00e9\u20ac"],
+    ["a\x81b\u00e9", "a\u0081b\u00e9"],
+    ["\u00e9\u20ac".encode('UTF-16LE'), "\u00e9\u20ac"],
+    ["\u00e9\u0161".encode('UTF-32BE'), "\u00e9\u0161"],
+    ["\u00e9\u00fe".encode('ISO-8859-1'), "\u00e9\u00fe"],
+    ["\u0436\u00e9".encode('ISO-8859-5', undef: :replace, replace: 'e'), "?e"],
+    ["a\0b".b, "a\0b"],
+  ].freeze
+
+  def test_strings_are_read_in_their_own_encoding
+    STRINGS.each do |string, typed|
+      TestHost.clear_log
+      @tw.SendKeyMacro(string)
+      TestHost.pump
+      assert_equal typed, TestHost.text_typed, "#{string.inspect} in #{string.encoding}"
+    end
+  end
+
+  def test_a_string_its_encoding_cannot_convert_raises_before_anything_is_sent
+    assert_raises(Encoding::InvalidByteSequenceError) { @tw.SendKeyMacro("a\xFFb".force_encoding('EUC-JP')) }
+    assert_empty TestHost.synthetic_input
+  end
+
   def test_wrong_argument_types_raise_type_error
     [[:TWTimerStart, 'x'], [:TWTimerStart, nil], [:TWWinFreeze, true], [:TWWinFreeze, false],
      [:TWWinFreeze, nil], [:TWWinFreeze, 'x']].each do |method, argument|
