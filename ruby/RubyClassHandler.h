@@ -7,6 +7,8 @@
 
 #include <ruby.h>
 
+#include "ruby/CallbackErrorLog.h"
+
 class HiddenFrame;
 class KeyMacroPlayer;
 
@@ -55,6 +57,8 @@ public:
     wxString m_keyInfoMacro;
     VALUE m_probeObject;
     ID m_probeMethod;
+    // Where the errors that callbacks raise are shown before they are dropped.
+    CallbackErrorLog m_callbackErrors;
 
 private:
     void DefineClass();

@@ -44,14 +44,16 @@ VALUE CallTimerFunction(VALUE entry)
     return rb_funcall(entry, Parked().m_callMethod, 0);
 }
 
-// A raised exception is dropped and leaves no error state behind: $! is what it was before.
-bool ProtectedCall(VALUE (*function)(VALUE), VALUE argument, VALUE* result)
+// A raised exception is written to the error log and dropped, and leaves no error state
+// behind: $! is what it was before.
+bool ProtectedCall(RubyClassHandler& handler, VALUE (*function)(VALUE), VALUE entry, ID method, VALUE* result)
 {
     const VALUE previousError = rb_errinfo();
     int state = 0;
-    *result = rb_protect(function, argument, &state);
+    *result = rb_protect(function, entry, &state);
     if (state == 0)
         return true;
+    handler.m_callbackErrors.Report(entry, method, rb_errinfo());
     rb_set_errinfo(previousError);
     return false;
 }
@@ -73,7 +75,7 @@ bool DispatchToAll(RubyClassHandler& handler, ID method, VALUE (*call)(VALUE), c
         park();
         handler.m_callMethod = method;
         VALUE result = Qnil;
-        if (ProtectedCall(call, entry, &result) && result != Qfalse)
+        if (ProtectedCall(handler, call, entry, method, &result) && result != Qfalse)
             handled = true;
     }
     handler.EndDispatch(&cursor);
@@ -105,7 +107,8 @@ bool ProbeObject(RubyClassHandler& handler, VALUE obj, ID method)
     handler.m_probeObject = obj;
     handler.m_probeMethod = method;
     VALUE result = Qfalse;
-    if (!ProtectedCall(ProbeFunction, obj, &result)) {
+    static const ID kRespondTo = rb_intern("respond_to?");
+    if (!ProtectedCall(handler, ProbeFunction, obj, kRespondTo, &result)) {
         handler.UnregisterObject(obj);
         return false;
     }
@@ -155,7 +158,7 @@ void DispatchTimer(RubyClassHandler& handler, VALUE key)
             continue;
         handler.m_callMethod = method;
         VALUE ignored = Qnil;
-        ProtectedCall(CallTimerFunction, entry, &ignored);
+        ProtectedCall(handler, CallTimerFunction, entry, method, &ignored);
     }
     handler.EndDispatch(&cursor);
 }

@@ -2,6 +2,7 @@
 # callback it receives and answers with a block, and a test base that leaves the object list,
 # the host's log and the stand-in's journal empty for the next test.
 require 'minitest/autorun'
+require 'stringio'
 require 'TapWire'
 
 module VK
@@ -89,6 +90,16 @@ class CoreTest < Minitest::Test
     yield
   ensure
     vks.reverse_each { |vk| TestHost.key_up(vk) }
+  end
+
+  # What the extension wrote to $stderr while the block ran.
+  def stderr_of
+    saved = $stderr
+    $stderr = StringIO.new
+    yield
+    $stderr.string
+  ensure
+    $stderr = saved
   end
 
   def keys_seen(message)

@@ -35,12 +35,53 @@ class DispatchTest < CoreTest
   def test_a_raising_callback_is_skipped_and_leaves_no_error_behind
     raising = recorder { |name| raise 'callback failed' if name == :OnKeyDown }
     after = recorder
-    refute press_handled?
-    assert_nil $!
-    assert_equal 1, raising.calls_of(:OnKeyDown).size
-    assert_equal 1, after.calls_of(:OnKeyDown).size
-    refute press_handled?
+    stderr_of do
+      refute press_handled?
+      assert_nil $!
+      assert_equal 1, raising.calls_of(:OnKeyDown).size
+      assert_equal 1, after.calls_of(:OnKeyDown).size
+      refute press_handled?
+    end
     assert_equal 2, raising.calls_of(:OnKeyDown).size, 'a raising callback stays registered'
+  end
+
+  # In full the first time, with the object's class, the callback, the error and where it was
+  # raised; then a count each time it doubles. A message that changes makes no new error.
+  def test_a_callback_error_is_written_once_per_place_with_a_count
+    presses = 0
+    recorder { |name| raise "press #{presses += 1}" if name == :OnKeyDown }
+    line = __LINE__ - 1
+    lines = stderr_of { 5.times { TestHost.press(VK::B) } }.lines
+    assert_equal "TapWire: Recorder#OnKeyDown raised RuntimeError: press 1\n", lines.first
+    backtrace = lines.take_while { |l| l.start_with?("\t") || l == lines.first }.drop(1)
+    assert_includes 1..5, backtrace.size
+    assert_match(/\A\t#{Regexp.escape(__FILE__)}:#{line}:in /, backtrace.first)
+    place = "TapWire: Recorder#OnKeyDown raised RuntimeError at #{__FILE__}:#{line}:in "
+    repeats = lines.drop(1 + backtrace.size)
+    assert_equal 2, repeats.size, repeats.inspect
+    [2, 4].zip(repeats).each do |count, repeat|
+      assert repeat.start_with?(place), repeat
+      assert repeat.end_with?(" again, #{count} times in all\n"), repeat
+    end
+  end
+
+  # [OnKeyDown's body, what the report's first line says after the class and the callback]
+  ERRORS = [
+    [proc { |*| raise ArgumentError, 'bad' }, '#OnKeyDown raised ArgumentError: bad'],
+    [proc { |*| no_such_name }, '#OnKeyDown raised NameError: undefined local variable or method `no_such_name\''],
+    [proc { || }, '#OnKeyDown raised ArgumentError: wrong number of arguments (given 3, expected 0)'],
+    [proc { |*| throw :nowhere }, '#OnKeyDown raised UncaughtThrowError: uncaught throw :nowhere'],
+    [proc { |*| throw :outside }, '#OnKeyDown was left by a jump (throw or break) to outside the callback'],
+  ].freeze
+
+  def test_every_kind_of_callback_error_is_written
+    ERRORS.each do |body, report|
+      object = track(Class.new(TapWire) { define_method(:OnKeyDown, &body) }.new)
+      errors = stderr_of { catch(:outside) { assert press_handled? == false } }
+      assert errors.start_with?("TapWire: #{object.class}#{report}"), errors
+      assert_nil $!
+      object.TWRemoveObject(object)
+    end
   end
 
   class RaisingProbe < TapWire
@@ -65,8 +106,11 @@ class DispatchTest < CoreTest
   def test_an_object_whose_probe_raises_is_removed
     broken = track(RaisingProbe.new)
     after = recorder
-    TestHost.press(VK::B)
-    TestHost.press(VK::B)
+    errors = stderr_of do
+      TestHost.press(VK::B)
+      TestHost.press(VK::B)
+    end
+    assert errors.start_with?("TapWire: DispatchTest::RaisingProbe#respond_to? raised RuntimeError: probe failed\n"), errors
     assert_equal 1, broken.probes
     assert_equal 0, broken.calls
     assert_equal 2, after.calls_of(:OnKeyDown).size
