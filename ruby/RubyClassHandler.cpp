@@ -12,23 +12,48 @@ struct RubyMethod {
     int arity;
 };
 
+// A method as the class registers it: the caller is checked first, so a refused call has done
+// nothing.
+template <MethodCaller caller, auto method>
+struct CheckedMethod;
+
+template <MethodCaller caller, typename... Args, VALUE (*method)(Args...)>
+struct CheckedMethod<caller, method> {
+    static VALUE Call(Args... args)
+    {
+        g_extensionState.handler->CheckCaller(caller);
+        return method(args...);
+    }
+};
+
+template <MethodCaller caller, auto method>
+VALUE (*Checked())(ANYARGS)
+{
+    return RUBY_METHOD_FUNC((CheckedMethod<caller, method>::Call));
+}
+
 // Every method of the class, registered in this order.
 const RubyMethod kMethods[] = {
-    {"initialize", RUBY_METHOD_FUNC(MethodInitialize), 0},
-    {"Logit", RUBY_METHOD_FUNC(MethodLogit), 1},
-    {"GetMousePosition", RUBY_METHOD_FUNC(MethodGetMousePosition), 0},
-    {"SendKeyMacro", RUBY_METHOD_FUNC(MethodSendKeyMacro), 1},
-    {"GetKeyInfo", RUBY_METHOD_FUNC(MethodGetKeyInfo), 2},
-    {"TWTimerStart", RUBY_METHOD_FUNC(MethodTWTimerStart), 1},
-    {"TWTimerStop", RUBY_METHOD_FUNC(MethodTWTimerStop), 0},
-    {"TWGetVersion", RUBY_METHOD_FUNC(MethodTWGetVersion), 0},
-    {"TWRemoveObject", RUBY_METHOD_FUNC(MethodTWRemoveObject), 1},
-    {"TWGetMenuID", RUBY_METHOD_FUNC(MethodTWGetMenuID), 1},
-    {"TWWinFreeze", RUBY_METHOD_FUNC(MethodTWWinFreeze), 1},
-    {"TWSetFocusSketchUp", RUBY_METHOD_FUNC(MethodTWSetFocusSketchUp), 0},
-    {"TWSendMenuAction", RUBY_METHOD_FUNC(MethodTWSendMenuAction), 1},
-    {"TWCmdKeyConfig", RUBY_METHOD_FUNC(MethodTWCmdKeyConfig), 0},
+    {"initialize", Checked<kAnyThread, MethodInitialize>(), 0},
+    {"Logit", Checked<kAnyThread, MethodLogit>(), 1},
+    {"GetMousePosition", Checked<kHostThread, MethodGetMousePosition>(), 0},
+    {"SendKeyMacro", Checked<kHostThread, MethodSendKeyMacro>(), 1},
+    {"GetKeyInfo", Checked<kHostThread, MethodGetKeyInfo>(), 2},
+    {"TWTimerStart", Checked<kHostThreadNesting, MethodTWTimerStart>(), 1},
+    {"TWTimerStop", Checked<kHostThreadNesting, MethodTWTimerStop>(), 0},
+    {"TWGetVersion", Checked<kAnyThread, MethodTWGetVersion>(), 0},
+    {"TWRemoveObject", Checked<kAnyThread, MethodTWRemoveObject>(), 1},
+    {"TWGetMenuID", Checked<kHostThread, MethodTWGetMenuID>(), 1},
+    {"TWWinFreeze", Checked<kHostThread, MethodTWWinFreeze>(), 1},
+    {"TWSetFocusSketchUp", Checked<kHostThread, MethodTWSetFocusSketchUp>(), 0},
+    {"TWSendMenuAction", Checked<kHostThreadNesting, MethodTWSendMenuAction>(), 1},
+    {"TWCmdKeyConfig", Checked<kHostThreadNesting, MethodTWCmdKeyConfig>(), 0},
 };
+
+const char* CalledMethodName()
+{
+    return rb_id2name(rb_frame_this_func());
+}
 
 // The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.
 VALUE FinalizeObject(VALUE, VALUE data, int, const VALUE*, VALUE)
@@ -54,7 +79,9 @@ RubyClassHandler::RubyClassHandler()
       m_probeObject(Qnil),
       m_probeMethod(0),
       m_objects(Qnil),
-      m_cursors(nullptr)
+      m_cursors(nullptr),
+      m_dispatchDepth(0),
+      m_hostThread(std::this_thread::get_id())
 {
     rb_gc_register_address(&m_objects);
     m_objects = rb_obj_hide(rb_ary_new());
@@ -74,6 +101,20 @@ void RubyClassHandler::DefineClass()
     // the same name that wants it as a constant.
     for (const RubyMethod& method : kMethods)
         (rb_define_method)(m_rubyClass, method.name, method.function, method.arity);
+}
+
+// A timer ran out, a menu command came or input arrived while the method ran: each calls back
+// into Ruby from inside it, so the depth counts the dispatches, not the methods.
+void RubyClassHandler::CheckCaller(MethodCaller caller) const
+{
+    if (caller == kAnyThread)
+        return;
+    if (std::this_thread::get_id() != m_hostThread)
+        rb_raise(rb_path2class("ThreadError"), "TapWire#%s called off the host's thread, which loaded TapWire",
+                 CalledMethodName());
+    if (caller == kHostThreadNesting && m_dispatchDepth >= kMaxDispatchDepth)
+        rb_raise(rb_path2class("SystemStackError"), "TapWire#%s would nest callbacks more than %d dispatches deep",
+                 CalledMethodName(), kMaxDispatchDepth);
 }
 
 void RubyClassHandler::RegisterObject(VALUE obj)
@@ -104,6 +145,7 @@ void RubyClassHandler::BeginDispatch(DispatchCursor* cursor)
     cursor->end = ObjectCount();
     cursor->outer = m_cursors;
     m_cursors = cursor;
+    ++m_dispatchDepth;
 }
 
 bool RubyClassHandler::NextObject(DispatchCursor* cursor, VALUE* entry)
@@ -117,6 +159,7 @@ bool RubyClassHandler::NextObject(DispatchCursor* cursor, VALUE* entry)
 void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
 {
     m_cursors = cursor->outer;
+    --m_dispatchDepth;
 }
 
 // ObjectSpace.define_finalizer of this interpreter asks a proc for its binding and raises

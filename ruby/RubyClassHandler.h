@@ -2,6 +2,8 @@
 // the list of registered objects, and parks the arguments of protected calls into Ruby.
 #pragma once
 
+#include <thread>
+
 #include <wx/buffer.h>
 #include <wx/string.h>
 
@@ -20,10 +22,23 @@ struct DispatchCursor {
     DispatchCursor* outer;
 };
 
+// Who may call a method of the class: any thread; only the host's thread, which loaded the
+// extension and runs the toolkit; or that thread, as long as the method's own dispatches would
+// not nest deeper than kMaxDispatchDepth (a callback that runs a menu command is called again
+// from inside that command).
+enum MethodCaller { kAnyThread, kHostThread, kHostThreadNesting };
+
 class RubyClassHandler {
 public:
+    // Far beyond any nesting a script means, and far within the host thread's stack.
+    static const int kMaxDispatchDepth = 32;
+
     RubyClassHandler();
     virtual ~RubyClassHandler();
+
+    // Raises ThreadError or SystemStackError in the calling method when the caller may not call
+    // it, before it has done anything; returns otherwise.
+    void CheckCaller(MethodCaller caller) const;
 
     // Appends the object, also when it is registered already.
     void RegisterObject(VALUE obj);
@@ -67,4 +82,6 @@ private:
     // collector, so no object in the list can be freed.
     VALUE m_objects;
     DispatchCursor* m_cursors;  // the innermost running dispatch
+    int m_dispatchDepth;        // the number of running dispatches
+    std::thread::id m_hostThread;
 };

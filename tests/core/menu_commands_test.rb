@@ -51,6 +51,22 @@ class MenuCommandsTest < CoreTest
     end
   end
 
+  # Each call runs the command, whose OnMenuSelected runs it again: the recursion ends where a
+  # plain Ruby one does, at a method call, and the host is none the worse for it.
+  def test_a_callback_that_runs_its_own_menu_command_ends_at_a_fixed_depth
+    object = recorder { |name| object.TWSendMenuAction('Edit/Copy') if name == :OnMenuSelected; false }
+    errors = stderr_of { TestHost.choose_menu('Edit/Copy') }
+    depth = object.calls_of(:OnMenuSelected).size
+    assert_includes 2..64, depth
+    assert_equal [copy_id] * depth, TestHost.commands_run
+    assert_equal 1, errors.scan(/^TapWire: Recorder#OnMenuSelected raised SystemStackError: /).size, errors
+    assert_match(/TapWire#TWSendMenuAction would nest callbacks more than #{depth} dispatches deep/, errors)
+    assert_nil $!
+    object.calls.clear
+    TestHost.press(VK::B)
+    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+  end
+
   def test_a_keyboard_shortcut_is_not_reported
     object = recorder { |name| name == :OnMenuSelected }
     holding(VK::CONTROL) { TestHost.press(VK::C) }

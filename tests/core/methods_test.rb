@@ -86,6 +86,37 @@ class MethodsTest < CoreTest
     assert TestHost.redraw_enabled?
   end
 
+  # Every method that acts on the host or the toolkit, with arguments it would take.
+  HOST_METHODS = {
+    GetMousePosition: [], SendKeyMacro: ['a'], GetKeyInfo: [0x41, 0], TWTimerStart: [0],
+    TWTimerStop: [], TWGetMenuID: ['Edit/Copy'], TWWinFreeze: [1], TWSetFocusSketchUp: [],
+    TWSendMenuAction: ['Edit/Copy'], TWCmdKeyConfig: [],
+  }.freeze
+
+  # The block's value, or its error, from a thread of its own.
+  def off_thread(&block)
+    thread = Thread.new(&block)
+    thread.report_on_exception = false
+    thread.value
+  end
+
+  def test_host_methods_raise_thread_error_off_the_hosts_thread
+    HOST_METHODS.each do |method, arguments|
+      error = assert_raises(ThreadError, method) { off_thread { @tw.public_send(method, *arguments) } }
+      assert_match(/TapWire##{method}/, error.message)
+    end
+    TestHost.pump
+    assert TestHost.redraw_enabled?
+    assert_equal false, @tw.TWTimerStop
+    assert_empty TestHost.synthetic_input
+    assert_empty TestHost.commands_run
+  end
+
+  def test_methods_that_leave_the_host_alone_run_on_any_thread
+    other = off_thread { [@tw.Logit(1), @tw.TWGetVersion, track(TapWire.new).class, @tw.TWRemoveObject(nil)] }
+    assert_equal [0, '1.2.25 2009/01/12', TapWire, nil], other
+  end
+
   def test_wrong_argument_counts_raise_argument_error
     { Logit: 0, GetMousePosition: 1, TWTimerStart: 0, TWTimerStop: 1, TWGetVersion: 1,
       TWRemoveObject: 0, TWWinFreeze: 2, TWSetFocusSketchUp: 1 }.each do |method, count|
