@@ -38,7 +38,8 @@ wxString StringFromRuby(VALUE value)
 {
     VALUE string = rb_string_value(&value);
     rb_encoding* encoding = rb_enc_get(string);
-    if (!HoldsHostBytes(encoding) && !rb_enc_unicode_p(encoding)) {
+    // The byte-order mark of the dummy UTF-16 and UTF-32 only the transcoder reads.
+    if (!HoldsHostBytes(encoding) && (!rb_enc_unicode_p(encoding) || rb_enc_dummy_p(encoding))) {
         encoding = rb_utf8_encoding();
         string = rb_str_encode(string, rb_enc_from_encoding(encoding), 0, Qnil);
     }

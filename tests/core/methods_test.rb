@@ -59,6 +59,7 @@ class MethodsTest < CoreTest
     ["a\x81b\u00e9", "a\u0081b\u00e9"],
     ["\u00e9\u20ac".encode('UTF-16LE'), "\u00e9\u20ac"],
     ["\u00e9\u0161".encode('UTF-32BE'), "\u00e9\u0161"],
+    ["\u00e9\u0161".encode('UTF-16'), "\u00e9\u0161"],
     ["\u00e9\u00fe".encode('ISO-8859-1'), "\u00e9\u00fe"],
     ["\u0436\u00e9".encode('ISO-8859-5', undef: :replace, replace: 'e'), "?e"],
     ["a\0b".b, "a\0b"],
