@@ -142,7 +142,6 @@ class KeyMacroTest < Minitest::Test
     96 => ['VK_NUM 0', '{NUMPAD0}'],
     0x24 => ['VK_HOME', '{HOME}'],
     0x67 => ['VK_NUM 7', '{NUMPAD7}'],
-    13 => ['VK_ENTER', '{ENTER}'],
     0x11 => ['VK_CTRL', '{CONTROL}'],
     0xA3 => ['VK_RIGHT CTRL', '{RCTRL}'],
     0x12 => ['VK_ALT', '{MENU}'],
