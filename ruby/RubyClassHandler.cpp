@@ -56,10 +56,12 @@ const char* CalledMethodName()
 }
 
 // The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.
-VALUE FinalizeObject(VALUE, VALUE data, int, const VALUE*, VALUE)
+VALUE FinalizeObject(VALUE objectId, VALUE data, int, const VALUE*, VALUE)
 {
-    if (g_extensionState.handler)
+    if (g_extensionState.handler) {
         g_extensionState.handler->UnregisterObject(data);
+        g_extensionState.handler->ForgetFinalizer(objectId);
+    }
     return data;
 }
 
@@ -79,18 +81,22 @@ RubyClassHandler::RubyClassHandler()
       m_probeObject(Qnil),
       m_probeMethod(0),
       m_objects(Qnil),
+      m_finalizedIds(Qnil),
       m_cursors(nullptr),
       m_dispatchDepth(0),
       m_hostThread(std::this_thread::get_id())
 {
     rb_gc_register_address(&m_objects);
     m_objects = rb_obj_hide(rb_ary_new());
+    rb_gc_register_address(&m_finalizedIds);
+    m_finalizedIds = rb_obj_hide(rb_hash_new());
     DefineClass();
 }
 
 RubyClassHandler::~RubyClassHandler()
 {
     delete m_player;
+    rb_gc_unregister_address(&m_finalizedIds);
     rb_gc_unregister_address(&m_objects);
 }
 
@@ -115,6 +121,21 @@ void RubyClassHandler::CheckCaller(MethodCaller caller) const
     if (caller == kHostThreadNesting && m_dispatchDepth >= kMaxDispatchDepth)
         rb_raise(rb_path2class("SystemStackError"), "TapWire#%s would nest callbacks more than %d dispatches deep",
                  CalledMethodName(), kMaxDispatchDepth);
+}
+
+bool RubyClassHandler::HasFinalizer(VALUE obj) const
+{
+    return rb_hash_lookup2(m_finalizedIds, rb_obj_id(obj), Qfalse) == Qtrue;
+}
+
+void RubyClassHandler::NoteFinalizer(VALUE obj)
+{
+    rb_hash_aset(m_finalizedIds, rb_obj_id(obj), Qtrue);
+}
+
+void RubyClassHandler::ForgetFinalizer(VALUE objectId)
+{
+    rb_hash_delete(m_finalizedIds, objectId);
 }
 
 void RubyClassHandler::RegisterObject(VALUE obj)
@@ -164,16 +185,15 @@ void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
 
 // ObjectSpace.define_finalizer of this interpreter asks a proc for its binding and raises
 // ArgumentError for one made in C, so the finalizer is set with the C call behind it. Each
-// definition adds one more finalizer, so an object that runs initialize again keeps its first;
-// the mark names the object itself, so that a copy, which inherits the mark, still gets its own.
+// definition adds one more finalizer, so an object that runs initialize again keeps its first.
 VALUE MethodInitialize(VALUE self)
 {
-    static const ID kFinalizerMark = rb_intern("__tapwire_finalizer__");
-    if (rb_ivar_get(self, kFinalizerMark) != self) {
+    RubyClassHandler* handler = g_extensionState.handler;
+    if (!handler->HasFinalizer(self)) {
         rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
-        rb_ivar_set(self, kFinalizerMark, self);
+        handler->NoteFinalizer(self);
     }
-    g_extensionState.handler->RegisterObject(self);
+    handler->RegisterObject(self);
     return self;
 }
 

@@ -45,6 +45,13 @@ public:
     // Removes the first occurrence of the object, if any.
     void UnregisterObject(VALUE obj);
 
+    // Whether initialize has set the object's finalizer. The record holds object ids, which
+    // keep no object alive and are never reused.
+    bool HasFinalizer(VALUE obj) const;
+    void NoteFinalizer(VALUE obj);
+    // The finalizer ran: the object is gone.
+    void ForgetFinalizer(VALUE objectId);
+
     long ObjectCount() const { return RARRAY_LEN(m_objects); }
     VALUE ObjectAt(long index) const { return RARRAY_AREF(m_objects, index); }
 
@@ -81,6 +88,7 @@ private:
     // The registered objects in registration order: a hidden Ruby Array, marked by the
     // collector, so no object in the list can be freed.
     VALUE m_objects;
+    VALUE m_finalizedIds;       // a hidden Hash of object ids
     DispatchCursor* m_cursors;  // the innermost running dispatch
     int m_dispatchDepth;        // the number of running dispatches
     std::thread::id m_hostThread;

@@ -139,7 +139,6 @@ class DispatchTest < CoreTest
     end
     GC.start
     assert_operator ObjectSpace.each_object(Proc).count - procs, :<, 20
-    assert_equal %i[@registrations @log @answer @calls], object.instance_variables
   end
 
   def test_remove_object
