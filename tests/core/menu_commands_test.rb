@@ -67,6 +67,33 @@ class MenuCommandsTest < CoreTest
     assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
   end
 
+  # [method, arguments, whether it can call back at once and so is refused at the deepest level]
+  AT_THE_DEEPEST = [
+    [:TWTimerStart, [1], true], [:TWTimerStop, [], true], [:TWCmdKeyConfig, [], true],
+    [:GetKeyInfo, [0x41, 0], false], [:TWGetMenuID, ['Edit/Copy'], false], [:TWWinFreeze, [0], false],
+  ].freeze
+
+  def test_at_the_deepest_nesting_only_the_methods_that_call_back_are_refused
+    refused = nil
+    object = recorder do |name|
+      if name == :OnMenuSelected && refused.nil?
+        begin
+          object.TWSendMenuAction('Edit/Copy')
+        rescue SystemStackError
+          refused = AT_THE_DEEPEST.map do |method, arguments|
+            object.public_send(method, *arguments)
+            false
+          rescue SystemStackError
+            true
+          end
+        end
+      end
+      false
+    end
+    TestHost.choose_menu('Edit/Copy')
+    assert_equal AT_THE_DEEPEST.map(&:last), refused
+  end
+
   def test_a_keyboard_shortcut_is_not_reported
     object = recorder { |name| name == :OnMenuSelected }
     holding(VK::CONTROL) { TestHost.press(VK::C) }
