@@ -15,7 +15,8 @@
 
 namespace {
 
-// What made the start fail first, for the LoadError of Init_TapWire; null while none did.
+// What made the start fail first, for the LoadError of Init_TapWire: every failed start shows
+// at least the closing message, so it is set whenever the attach count stays below 2.
 const char* s_startFailure = nullptr;
 
 void NoteStartFailure(const char* text)
@@ -149,7 +150,7 @@ void InitExtension()
 {
     ExtensionState& state = g_extensionState;
     if (state.attachCount <= 1)
-        rb_raise(rb_eLoadError, "%s", s_startFailure ? s_startFailure : "TapWire did not start");
+        rb_raise(rb_eLoadError, "%s", s_startFailure);
     state.handler = new RubyClassHandler;
     state.handler->m_frame = state.hiddenFrame;
     state.hiddenFrame->SetHandler(state.handler);
