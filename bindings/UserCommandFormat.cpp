@@ -60,14 +60,11 @@ bool IsControl(wxUniChar c)
     return c < 0x20 || c == 0x7F;
 }
 
-// For a name made of ASCII letters, digits and "_": Ruby refuses one that begins with a digit,
-// "def" needs a name, and "_1" to "_9" are reserved for numbered block parameters. A leading
-// "_" makes each of them a name Ruby accepts.
-bool IsRubyMethodName(const wxString& name)
+// For a name made of ASCII letters, digits and "_": "_1" to "_9" are reserved for numbered
+// block parameters.
+bool IsNumberedParameter(const wxString& name)
 {
-    if (name.empty() || IsDigit(name[0]))
-        return false;
-    return !(name.length() == 2 && name[0] == '_' && IsDigit(name[1]) && name[1] != '0');
+    return name.length() == 2 && name[0] == '_' && IsDigit(name[1]) && name[1] != '0';
 }
 
 int HexValue(wxUniChar c)
@@ -98,7 +95,12 @@ wxString UserCommandFormat::MethodName(const wxString& description)
     wxString name;
     for (wxUniChar c : description)
         name += IsAsciiLetterOrDigit(c) || c == '_' ? c : wxUniChar('_');
-    if (!IsRubyMethodName(name))
+    // Ruby refuses a name that begins with a digit, and "def" needs a name. The leading "_"
+    // that mends these can itself make a numbered parameter ("6" gives "_6"), so that check
+    // comes after it.
+    if (name.empty() || IsDigit(name[0]))
+        name.Prepend("_");
+    if (IsNumberedParameter(name))
         name.Prepend("_");
     return name;
 }

@@ -30,6 +30,7 @@ const Binding kHostile[] = {
     {"Edit/tab\tand\x01\x7F", "\x1B[2J", "Edit_tab_and__"},
     {"3D Text/Make", "3", "_3D_Text_Make"},
     {"/7", "7", "__7"},   // "_7" is reserved for a numbered block parameter
+    {"6", "6", "__6"},    // the "_" a leading digit gets must not make "_6" either
     {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9", "Caf___t___"},
     {"_/FILE__", "f", "__FILE__"},
     {"end/", "e", "end_"},

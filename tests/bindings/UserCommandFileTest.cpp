@@ -411,7 +411,7 @@ TEST(UserCommandFormat, MethodNamesAreValidRubyNamesAfterThePath)
         {"Edit/Select All", "Edit_Select_All"}, {"a-b(c)&d\"e'f#g", "a_b_c__d_e_f_g"},
         {"Tools/_Under", "Tools__Under"}, {"Caf\xC3\xA9/x", "Caf__x"},
         {"\xF0\x9F\x98\x80", "_"}, {"3D Warehouse/Share", "_3D_Warehouse_Share"},
-        {"9", "_9"}, {"", "_"}, {"Ed1t/2", "Ed1t_2"}, {"/1", "__1"}, {".9", "__9"},
+        {"9", "__9"}, {"6", "__6"}, {"0", "_0"}, {"", "_"}, {"Ed1t/2", "Ed1t_2"}, {"/1", "__1"}, {".9", "__9"},
         {"_1", "__1"}, {"/0", "_0"}, {"/10", "_10"}, {"//1", "__1"},
     };
     for (const auto& c : cases)
