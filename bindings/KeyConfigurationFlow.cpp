@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 
 #include <memory>
 
@@ -35,7 +36,9 @@ int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
     wxMenuCmd::s_commandMenuBar = menuBar;
     ComputePaths(modulePath);
     PrepareProfiles(menuBar);
-    if (ShowDialog(frame, hostWindow) != wxID_OK)
+    // A file that is there but could not be read holds bindings the dialog never saw: saving
+    // the dialog's profiles over it would lose them.
+    if (ShowDialog(frame, hostWindow) != wxID_OK || m_fileUnreadable)
         return 0;
     WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
     return CountShortcuts(m_keyProfiles);
@@ -43,9 +46,10 @@ int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
 
 int KeyConfigurationFlow::LoadUserProfiles(const wxString& path)
 {
-    if (!ReadUserCommandFile(m_keyProfiles, path))
-        return 0;
-    return CountShortcuts(m_keyProfiles);
+    SuConfigFile::ReadResult result = SuConfigFile::kMissing;
+    const bool read = ReadUserCommandFile(m_keyProfiles, path, &result);
+    m_fileUnreadable = result == SuConfigFile::kUnreadable;
+    return read ? CountShortcuts(m_keyProfiles) : 0;
 }
 
 void KeyConfigurationFlow::ComputePaths(const wxString& modulePath)
@@ -74,6 +78,8 @@ void KeyConfigurationFlow::PrepareProfiles(wxMenuBar* menuBar)
 int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
 {
     EnableWindow(hostWindow, FALSE);
+    if (m_fileUnreadable)
+        ReportUnreadableFile();
     KeyBinderDialog dialog(m_keyProfiles, frame, "User Keyboard Commands", kDialogFlags);
     dialog.GetPanel()->ShowProfileRow(false);
     const wxSize size = dialog.GetSize();
@@ -86,6 +92,14 @@ int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
     EnableWindow(hostWindow, TRUE);
     SetFocus(hostWindow);
     return result;
+}
+
+void KeyConfigurationFlow::ReportUnreadableFile() const
+{
+    wxMessageBox(wxString::Format("The user command file\n%s\ncould not be read. It is kept as "
+                                  "it is: changes made in this dialog are not saved.",
+                                  m_userCommandFile),
+                 "Warning", wxOK | wxCENTRE | wxICON_WARNING);
 }
 
 int KeyConfigurationFlow::CountShortcuts(const wxKeyProfileArray& profiles)

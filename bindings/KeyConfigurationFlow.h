@@ -23,6 +23,7 @@ public:
     // shortcuts saved. The dialog's parent is the frame; modulePath is the library's own file.
     int RunKeyConfiguration(wxFrame* frame, HWND hostWindow, const wxString& modulePath);
     // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
+    // Notes whether the file is there but could not be read.
     int LoadUserProfiles(const wxString& path);
 
 private:
@@ -30,10 +31,12 @@ private:
     void PrepareProfiles(wxMenuBar* menuBar);
     // The dialog's result, with the host window disabled while it is open.
     int ShowDialog(wxFrame* frame, HWND hostWindow);
+    void ReportUnreadableFile() const;
     static int CountShortcuts(const wxKeyProfileArray& profiles);
 
     wxString m_moduleFolder;
     wxString m_dataFolder;
     wxString m_userCommandFile;
     wxKeyProfileArray m_keyProfiles;
+    bool m_fileUnreadable = false;   // by the last read: the file must be kept as it is
 };

@@ -1,11 +1,23 @@
 #include "bindings/SuConfigFile.h"
 
-#include <wx/file.h>
+#include "host/HostCodePage.h"
+
+#include <wx/convauto.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include <vector>
 
 namespace {
+
+// A temporary file of ours is named after the file, the writer's process id and this ending.
+// The id keeps two writers apart, and tells a later write whose writer is gone, killed before
+// its rename.
+const char kTemporaryEnding[] = ".new";
 
 // Unicode text never holds surrogate halves or code points beyond U+10FFFF; the toolkit's
 // UTF-8 converter would write them as bytes that no reader of UTF-8 accepts.
@@ -19,27 +31,80 @@ bool IsUnicodeText(const wxString& text)
     return true;
 }
 
-// The new file is written beside the old one under a temporary name, given the old one's
-// permissions, and renamed over it: the rename swaps the two in one step.
-bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
+wxString DecodeText(const std::vector<char>& bytes)
 {
-    wxLogNull quiet;   // the caller reports a failure once, for the whole write
-    // A prefix without a folder would put the temporary file in the system's temporary folder,
-    // from where a rename may not reach.
-    wxFileName prefix(path);
-    prefix.MakeAbsolute();
+    if (bytes.empty())
+        return wxString();
+    const wxConvAuto unicodeOnly(wxFONTENCODING_MAX);
+    size_t length = 0;
+    const wxWCharBuffer wide = unicodeOnly.cMB2WC(bytes.data(), bytes.size(), &length);
+    if (!wide.data())
+        return HostCodePage::ToText(bytes.data(), bytes.size());
+    return wxString(wide.data(), length);
+}
+
+// The process id of one of our temporary files for the file name, or 0 for any other name.
+unsigned long TemporaryWriter(const wxString& entry, const wxString& fileName)
+{
+    wxString middle;
+    if (!entry.StartsWith(fileName + ".", &middle) || !middle.EndsWith(kTemporaryEnding, &middle))
+        return 0;
+    unsigned long pid = 0;
+    if (middle.empty() || !middle.IsNumber() || !middle.ToULong(&pid))
+        return 0;
+    return pid;
+}
+
+// A writer that is still running may be about to rename its file; its file is left to it.
+void RemoveAbandonedTemporaries(const wxFileName& file)
+{
+    wxDir folder(file.GetPath());
+    if (!folder.IsOpened())
+        return;
+    std::vector<wxString> abandoned;
+    wxString entry;
+    for (bool more = folder.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = folder.GetNext(&entry)) {
+        const unsigned long pid = TemporaryWriter(entry, file.GetFullName());
+        if (pid != 0 && (pid == wxGetProcessId() || !wxProcess::Exists(static_cast<int>(pid))))
+            abandoned.push_back(entry);
+    }
+    for (const wxString& name : abandoned)
+        wxRemoveFile(wxFileName(file.GetPath(), name).GetFullPath());
+}
+
+bool WriteTemporary(const wxString& tempPath, const wxString& path,
+                    const wxScopedCharBuffer& bytes)
+{
     wxFile temp;
-    const wxString tempPath = wxFileName::CreateTempFileName(prefix.GetFullPath(), &temp);
-    if (tempPath.empty())
+    // Created new, with the permissions any new file gets; an old file's are taken over.
+    if (!temp.Create(tempPath, false, wxS_DEFAULT))
         return false;
     bool written = temp.Write(bytes.data(), bytes.length()) == bytes.length() &&
                    temp.Flush() && temp.Close();
     wxStructStat old;
     if (written && wxStat(path, &old) == 0)
         written = wxFileName(tempPath).SetPermissions(old.st_mode & 07777);
-    if (written && wxRename(tempPath, path) == 0)
+    return written;
+}
+
+// The new file is written beside the old one under a temporary name and renamed over it: the
+// rename swaps the two in one step, also when there is no old file yet.
+bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
+{
+    wxLogNull quiet;   // the caller reports a failure once, for the whole write
+    // A relative path would put the temporary file where the working folder is, from where a
+    // rename may not reach.
+    wxFileName file(path);
+    file.MakeAbsolute();
+    if (!file.DirExists() && !file.Mkdir(0777, wxPATH_MKDIR_FULL))
+        return false;
+    RemoveAbandonedTemporaries(file);
+    const wxString tempPath =
+        wxString::Format("%s.%lu%s", file.GetFullPath(), wxGetProcessId(), kTemporaryEnding);
+    if (WriteTemporary(tempPath, file.GetFullPath(), bytes) &&
+        wxRename(tempPath, file.GetFullPath()) == 0)
         return true;
-    temp.Close();
     wxRemoveFile(tempPath);
     return false;
 }
@@ -49,11 +114,65 @@ bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
 SuConfigFile::SuConfigFile(const wxString& path)
     : wxTextFile(path)
 {
-    const wxFileName name(path);
-    if (!name.GetPath().empty() && !name.DirExists())
-        name.Mkdir(0777, wxPATH_MKDIR_FULL);
-    Create();
-    Open(wxConvAuto(wxFONTENCODING_CP1252));
+}
+
+SuConfigFile::ReadResult SuConfigFile::Read()
+{
+    if (!wxFileName::Exists(m_strBufferName, wxFILE_EXISTS_ANY))
+        return kMissing;
+    wxLogNull quiet;   // the caller tells the user
+    return Open() ? kRead : kUnreadable;
+}
+
+bool SuConfigFile::OnOpen(const wxString& path, wxTextBufferOpenMode mode)
+{
+    return mode == ReadAccess && m_input.Open(path, wxFile::read);
+}
+
+bool SuConfigFile::OnRead(const wxMBConv&)
+{
+    std::vector<char> bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = m_input.Read(chunk, sizeof chunk);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    AddLines(DecodeText(bytes));
+    return true;
+}
+
+bool SuConfigFile::OnClose()
+{
+    return m_input.Close();
+}
+
+// CR LF, LF and CR each end a line; a last line without an ending has none.
+void SuConfigFile::AddLines(const wxString& text)
+{
+    const size_t length = text.length();
+    size_t start = 0;
+    for (size_t n = 0; n < length; ++n) {
+        const wxUniChar c = text[n];
+        if (c != '\n' && c != '\r')
+            continue;
+        const size_t end = n;
+        wxTextFileType type = wxTextFileType_Unix;
+        if (c == '\r') {
+            type = wxTextFileType_Mac;
+            if (n + 1 < length && text[n + 1] == '\n') {
+                type = wxTextFileType_Dos;
+                ++n;
+            }
+        }
+        AddLine(text.substr(start, end - start), type);
+        start = n + 1;
+    }
+    if (start < length)
+        AddLine(text.substr(start), wxTextFileType_None);
 }
 
 bool SuConfigFile::OnWrite(wxTextFileType typeNew, const wxMBConv& conv)

@@ -1,15 +1,31 @@
-// The user command file as lines of text. Constructing it creates the folder and the file
-// when they are missing and reads the lines; 8-bit files of earlier versions still read.
+// The user command file as lines of text. Reading creates nothing; writing creates the folder
+// when it is missing and replaces the file in one step.
 #pragma once
 
+#include <wx/file.h>
 #include <wx/textfile.h>
 
 class SuConfigFile : public wxTextFile {
 public:
+    enum ReadResult { kRead, kMissing, kUnreadable };
+
     explicit SuConfigFile(const wxString& path);
 
+    // Files in a Unicode form (UTF-8, or another with its byte-order mark) read as such; any
+    // other file reads as bytes of the host's code page, in which every byte is a character.
+    // So a file that is there and cannot be read is one whose bytes cannot be had.
+    ReadResult Read();
+
 protected:
+    bool OnOpen(const wxString& path, wxTextBufferOpenMode mode) override;
+    bool OnRead(const wxMBConv& conv) override;
+    bool OnClose() override;
     // Replaces the file in one step, so that a write that fails at any point leaves the old
-    // file as it was.
+    // file, or no file, as it was.
     bool OnWrite(wxTextFileType typeNew, const wxMBConv& conv) override;
+
+private:
+    void AddLines(const wxString& text);
+
+    wxFile m_input;
 };

@@ -40,9 +40,6 @@ bool StartsAsUserCommandFile(const SuConfigFile& file)
 bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& path)
 {
     SuConfigFile file(path);
-    if (!file.IsOpened())
-        return false;
-    file.Clear();
     AddLines(file, UserCommandFormat::kLeadLines, UserCommandFormat::kLeadLineCount);
     bool written = true;
     for (int n = 0; n < profiles.GetCount(); ++n)
@@ -54,12 +51,17 @@ bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& pat
     return file.Close() && written;
 }
 
-bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path)
+bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path,
+                         SuConfigFile::ReadResult* result)
 {
     wxKeyProfile read;
     SuConfigFile file(path);
+    const SuConfigFile::ReadResult state = file.Read();
+    if (result)
+        *result = state;
     bool found = false;
-    if (file.IsOpened() && StartsAsUserCommandFile(file) && read.ReadUserCommands(file)) {
+    if (state == SuConfigFile::kRead && StartsAsUserCommandFile(file) &&
+        read.ReadUserCommands(file)) {
         wxKeyProfile* profile = new wxKeyProfile;
         profile->CopyFrom(read);
         profiles.Add(profile);

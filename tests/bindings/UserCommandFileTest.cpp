@@ -15,7 +15,10 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -214,34 +217,11 @@ TEST_F(UserCommandFileTest, OnlyAFileWhoseFirstClassIsTheDefinitionsIsRead)
     for (const auto& c : cases) {
         WriteBytes(m_file, c.text);
         m_read.Clear();
-        EXPECT_EQ(ReadUserCommandFile(m_read, m_file), c.read) << c.text;
+        SuConfigFile::ReadResult result = SuConfigFile::kMissing;
+        EXPECT_EQ(ReadUserCommandFile(m_read, m_file, &result), c.read) << c.text;
+        EXPECT_EQ(result, SuConfigFile::kRead) << c.text;
         EXPECT_EQ(m_read.GetCount(), c.read ? 1 : 0) << c.text;
     }
-}
-
-TEST_F(UserCommandFileTest, EightBitFilesOfEarlierVersionsStillRead)
-{
-    wxFileName::Mkdir(PathIn("TapWire"));
-    WriteBytes(m_file,
-               "class UserKbCommandDefinitions\n"
-               "    def Edit_Caf_\n"
-               "        @kbJockey.TWSendMenuAction(\"Edit/Caf\xE9\");\n"
-               "    end\n"
-               "        #@kbJockey.RegisterCommand(\"\xE9t\xE9\", self, :Edit_Caf_);\n");
-    const wxKeyProfile* read = ReadBack();
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(Bindings(*read),
-              (std::vector<wxString>{wxString::FromUTF8("Edit/Caf\xC3\xA9|\xC3\xA9t\xC3\xA9")}));
-}
-
-TEST_F(UserCommandFileTest, AMissingFolderIsCreatedWithAnEmptyFile)
-{
-    m_file = PathIn("deeper/TapWire/UserKBCommands.rb");
-    m_read.Add(new wxKeyProfile("kept"));
-    EXPECT_FALSE(ReadUserCommandFile(m_read, m_file));
-    EXPECT_EQ(m_read.GetCount(), 1);
-    EXPECT_TRUE(wxFileName::FileExists(m_file));
-    EXPECT_EQ(ReadBytes(m_file), "");
 }
 
 TEST_F(UserCommandFileTest, AFolderThatCannotBeMadeFailsBothWays)
@@ -259,6 +239,89 @@ wxArrayString FolderEntries(const wxString& folder)
     wxDir::GetAllFiles(folder, &entries, "", wxDIR_FILES | wxDIR_HIDDEN);
     entries.Sort();
     return entries;
+}
+
+// Each file holds one block binding Edit/Copy, or Edit/Café, after a comment line.
+TEST_F(UserCommandFileTest, UnicodeFilesReadAsSuchAndEveryOtherByteAsTheHostCodePageHasIt)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string lead;   // before the comment
+        std::string comment;
+        std::string path;
+        std::string key;
+        const char* binding;   // UTF-8
+    } cases[] = {
+        {"", "", "Edit/Copy", "\xC3\xA9t\xC3\xA9", "Edit/Copy|\xC3\xA9t\xC3\xA9"},
+        {bom, "", "Edit/Caf\xC3\xA9", "\xC3\xA9", "Edit/Caf\xC3\xA9|\xC3\xA9"},
+        {"", "", "Edit/Caf\xE9", "\xE9t\xE9", "Edit/Caf\xC3\xA9|\xC3\xA9t\xC3\xA9"},
+        // Windows-1252 leaves these five undefined; Windows gives each the C1 control of its
+        // number, and so does the host's code page.
+        {"", "# \x81\x8D\x8F\x90\x9D", "Edit/Copy", "c", "Edit/Copy|c"},
+        {"", "", "Edit/Copy", "\x81\x8D\x8F\x90\x9D",
+         "Edit/Copy|\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        {"", "# \xC3\xA9", "Edit/Copy", "\x80\x9F", "Edit/Copy|\xE2\x82\xAC\xC5\xB8"},
+    };
+    wxFileName::Mkdir(PathIn("TapWire"));
+    for (const auto& c : cases) {
+        WriteBytes(m_file, c.lead + c.comment + "\r\nclass UserKbCommandDefinitions\r\n" +
+                               Block("Edit_Copy", c.path, c.key));
+        const std::vector<wxString> expected{wxString::FromUTF8(c.binding)};
+        const wxKeyProfile* read = ReadBack();
+        ASSERT_NE(read, nullptr) << c.comment << " " << c.key;
+        EXPECT_EQ(Bindings(*read), expected) << c.key;
+        wxKeyProfileArray again;
+        again.Add(new wxKeyProfile);
+        again.Item(0)->CopyFrom(*read);
+        ASSERT_TRUE(WriteUserCommandFile(again, m_file));
+        read = ReadBack();
+        ASSERT_NE(read, nullptr) << c.key;
+        EXPECT_EQ(Bindings(*read), expected) << "written back: " << c.key;
+    }
+}
+
+TEST_F(UserCommandFileTest, ReadingAMissingFileCreatesNothing)
+{
+    m_file = PathIn("deeper/TapWire/UserKBCommands.rb");
+    m_read.Add(new wxKeyProfile("kept"));
+    SuConfigFile::ReadResult result = SuConfigFile::kRead;
+    EXPECT_FALSE(ReadUserCommandFile(m_read, m_file, &result));
+    EXPECT_EQ(result, SuConfigFile::kMissing);
+    EXPECT_EQ(m_read.GetCount(), 1);
+    EXPECT_FALSE(wxFileName::Exists(PathIn("deeper")));
+
+    Profile({Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    EXPECT_EQ(FolderEntries(PathIn("deeper/TapWire")), wxArrayString(1, m_file));
+}
+
+// What stands at the file's place has no bytes to read; the caller must keep it.
+TEST_F(UserCommandFileTest, AFileThatIsThereButCannotBeReadIsUnreadable)
+{
+    const wxString folder = PathIn("a folder");
+    wxFileName::Mkdir(folder);
+    const struct {
+        const char* what;
+        std::function<void(const wxString&)> make;
+    } cases[] = {
+        {"a folder", [](const wxString& path) { wxFileName::Mkdir(path); }},
+        {"a link to a folder",
+         [&](const wxString& path) { symlink(folder.fn_str(), path.fn_str()); }},
+        {"a link to nothing",
+         [&](const wxString& path) { symlink(PathIn("nothing").fn_str(), path.fn_str()); }},
+    };
+    wxFileName::Mkdir(PathIn("TapWire"));
+    for (const auto& c : cases) {
+        c.make(m_file);
+        ASSERT_TRUE(wxFileName::Exists(m_file)) << c.what;
+        m_read.Clear();
+        SuConfigFile::ReadResult result = SuConfigFile::kRead;
+        EXPECT_FALSE(ReadUserCommandFile(m_read, m_file, &result)) << c.what;
+        EXPECT_EQ(result, SuConfigFile::kUnreadable) << c.what;
+        EXPECT_EQ(m_read.GetCount(), 0) << c.what;
+        EXPECT_FALSE(wxFileName::Exists(PathIn("nothing"))) << c.what;
+        wxRmdir(m_file) || wxRemoveFile(m_file);
+    }
 }
 
 // The process may write no more than a few bytes into any file (this works for root too),
@@ -357,6 +420,52 @@ TEST_F(FailedRewriteTest, AFolderWhereNoTemporaryFileCanBeMadeKeepsTheOldFile)
         EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
     }
     ExpectOldFileKept();
+}
+
+// Writes in a child process that the system kills at the first byte it writes into a file:
+// after the temporary file was made, before the rename. True when it was killed so.
+bool KilledWrite(const wxKeyProfileArray& profiles, const wxString& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore = {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        WriteUserCommandFile(profiles, path);
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGXFSZ;
+}
+
+TEST_F(UserCommandFileTest, AKilledWriteLeavesTheOldStateAndTheNextRemovesWhatItLeft)
+{
+    Profile({Command("Edit/Copy", {"c"})});
+    ASSERT_TRUE(KilledWrite(m_profiles, m_file));
+    EXPECT_FALSE(wxFileName::Exists(m_file)) << "the first write, killed, left a file";
+    ASSERT_EQ(FolderEntries(PathIn("TapWire")).size(), 1u) << "its temporary file";
+
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    const std::string written = ReadBytes(m_file);
+    m_profiles.Item(0)->GetCommand(0)->AddShortcut("more");
+    ASSERT_TRUE(KilledWrite(m_profiles, m_file));
+    EXPECT_EQ(ReadBytes(m_file), written) << "a killed rewrite changed the file";
+
+    // Files of a writer still running, and files not of ours, are left alone.
+    wxArrayString expected;
+    for (const char* other : {".1.new", ".backup", ".x1.new", "..new", ".99999999.new.rb"}) {
+        expected.Add(m_file + other);
+        WriteBytes(expected.Last(), "other");
+    }
+    ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
+    expected.Add(m_file);
+    expected.Sort();
+    EXPECT_EQ(FolderEntries(PathIn("TapWire")), expected);
 }
 
 TEST_F(UserCommandFileTest, TextWithoutAUnicodeFormIsNotWritten)

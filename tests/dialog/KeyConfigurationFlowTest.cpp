@@ -20,6 +20,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -43,6 +44,7 @@ struct Seen {
     wxString profileName;
     wxString profileDescription;
     wxArrayString copyShortcuts;   // listed when Edit/Copy is selected
+    wxArrayString messages;        // of the message boxes, each answered with OK
 };
 
 // Acts in the key binder dialog once its modal loop runs: selects Edit/Copy, adds the key text
@@ -60,6 +62,10 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (wxMessageDialog* box = wxDynamicCast(dialog, wxMessageDialog)) {
+            m_seen.messages.Add(box->GetMessage());
+            return wxID_OK;
+        }
         Panel* panel = wxDynamicCast(dialog->FindWindow("wxKeyConfigPanel"), Panel);
         EXPECT_TRUE(panel) << "a dialog without the panel";
         if (!panel)
@@ -215,6 +221,25 @@ TEST_F(FlowTest, WithoutAFileThePrimaryProfileOfTheMenusIsOffered)
     EXPECT_EQ("Primary", user.Shown().profileName);
     EXPECT_EQ("Primary Keyprofile", user.Shown().profileDescription);
     EXPECT_TRUE(user.Shown().copyShortcuts.empty());
+    EXPECT_FALSE(wxFileName::Exists(folder + "/TapWire")) << "reading made the file or folder";
+}
+
+// A link to a folder has no bytes to read, and the rename of a write would replace the link.
+TEST_F(FlowTest, AFileThatCannotBeReadIsReportedAndKeptOnApply)
+{
+    wxFileName::Mkdir(folder + "/TapWire");
+    wxFileName::Mkdir(folder + "/elsewhere");
+    ASSERT_EQ(0, symlink((folder + "/elsewhere").fn_str(), UserCommandFile().fn_str()));
+    DialogUser user(host, "q", wxID_APPLY);
+    EXPECT_EQ(0, Run());
+    ASSERT_TRUE(user.Shown().opened);
+    EXPECT_EQ(wxArrayString(1, "The user command file\n" + UserCommandFile() +
+                                   "\ncould not be read. It is kept as it is: changes made in "
+                                   "this dialog are not saved."),
+              user.Shown().messages);
+    EXPECT_TRUE(wxFileName::Exists(UserCommandFile(), wxFILE_EXISTS_SYMLINK));
+    EXPECT_TRUE(wxFileName::DirExists(folder + "/elsewhere"));
+    ExpectHostGivenBack();
 }
 
 struct ApplyCase {

@@ -98,6 +98,25 @@ class KeyConfigTest < DialogTest
     assert host_has_focus?, "focus #{TestHost.focus}"
   end
 
+  # A link to a folder has no bytes to read, and the rename of a write would replace the link.
+  def test_a_file_that_cannot_be_read_is_reported_and_kept
+    elsewhere = File.join(File.dirname(USER_COMMAND_FILE), 'elsewhere')
+    FileUtils.mkdir_p(elsewhere)
+    File.symlink(elsewhere, USER_COMMAND_FILE)
+    TestHost.clear_journal
+    assert_equal 0, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+                               -> { keys('Tab', 'space') })
+    assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
+                              'It is kept as it is: changes made in this dialog are not saved.']],
+                 TestHost.message_boxes
+    assert File.symlink?(USER_COMMAND_FILE), 'the link was replaced'
+  end
+
+  def test_cancel_without_a_file_creates_none
+    assert_equal 0, run_dialog(-> { keys('Escape') })
+    refute File.exist?(File.dirname(USER_COMMAND_FILE)), 'reading made the file or its folder'
+  end
+
   def test_without_a_file_the_fresh_profile_is_saved_without_bindings
     result = run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
     assert_equal 0, result
