@@ -1,16 +1,22 @@
 #include "bindings/wxKeyBinder.h"
 
+#include "bindings/MenuPathIndex.h"
 #include "bindings/SuConfigFile.h"
 #include "bindings/UserCommandFormat.h"
 #include "bindings/wxMenuCmd.h"
 #include "bindings/wxMenuShortcutWalker.h"
+
+#include <map>
+#include <unordered_map>
 
 wxIMPLEMENT_CLASS(wxKeyBinder, wxObject);
 
 namespace {
 
 // The reader's way through the file: each search starts below the line the last successful
-// one found.
+// one found. A search remembers where it ended, so that no line is searched twice for the same
+// text: the position only moves down, and reading stays linear in the file's size whatever
+// the file holds.
 class LineCursor {
 public:
     explicit LineCursor(const wxTextFile& file)
@@ -20,22 +26,53 @@ public:
 
     bool Find(const char* text)
     {
-        for (size_t n = m_next; n < m_file.GetLineCount(); ++n) {
-            if (m_file.GetLine(n).Contains(text)) {
-                m_current = n;
-                m_next = n + 1;
-                return true;
-            }
+        Search& search = m_searches[text];
+        // The last result stands while it is not above the position: no line from where that
+        // search started down to the line it found holds the text.
+        if (!search.done || (search.found != kNone && search.found < m_next)) {
+            if (!search.done)
+                search.text = text;
+            search.found = FindFrom(search.text, m_next);
+            search.done = true;
         }
-        return false;
+        if (search.found == kNone)
+            return false;
+        m_current = search.found;
+        m_next = search.found + 1;
+        return true;
     }
 
     const wxString& Current() const { return m_file.GetLine(m_current); }
 
 private:
+    static const size_t kNone = static_cast<size_t>(-1);
+
+    struct Search {
+        wxString text;
+        bool done = false;
+        size_t found = kNone;
+    };
+
+    size_t FindFrom(const wxString& text, size_t start) const
+    {
+        for (size_t n = start; n < m_file.GetLineCount(); ++n) {
+            if (m_file.GetLine(n).Contains(text))
+                return n;
+        }
+        return kNone;
+    }
+
     const wxTextFile& m_file;
     size_t m_current;
     size_t m_next;
+    std::map<const char*, Search> m_searches;
+};
+
+// While the file is read, every path resolves through one index of the menu bar.
+class SharedMenuIndex {
+public:
+    explicit SharedMenuIndex(const MenuPathIndex& index) { wxMenuCmd::s_commandIndex = &index; }
+    ~SharedMenuIndex() { wxMenuCmd::s_commandIndex = nullptr; }
 };
 
 } // namespace
@@ -78,6 +115,10 @@ bool wxKeyBinder::WriteUserCommands(SuConfigFile& file) const
 bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
 {
     m_commands.Clear();
+    const MenuPathIndex index(wxMenuCmd::s_commandMenuBar);
+    const SharedMenuIndex shared(index);
+    // The commands read so far by id: the first command of the binder with that id.
+    std::unordered_map<int, wxCmd*> byId;
     LineCursor cursor(file);
     int added = 0;
     bool found = cursor.Find(UserCommandFormat::kDefinitionMarker);
@@ -89,7 +130,8 @@ bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
         const wxString& registration = cursor.Current();
         const int id = wxMenuCmd::FindIdByMenuPath(path);
         if (id != -1 && id != 0 && !UserCommandFormat::QuotedText(registration).empty()) {
-            wxCmd* cmd = FindCommandById(id);
+            const auto known = byId.find(id);
+            wxCmd* cmd = known == byId.end() ? nullptr : known->second;
             const bool created = cmd == nullptr;
             if (created)
                 cmd = wxCmd::MakeCommand(path, kMenuCmdType, id);
@@ -98,6 +140,7 @@ bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
             cmd->ReadUserCommand(registration, path, path);
             if (created) {
                 m_commands.Add(cmd);
+                byId.emplace(cmd->GetId(), cmd);
                 ++added;
             }
         }

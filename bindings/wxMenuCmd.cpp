@@ -1,39 +1,34 @@
 #include "bindings/wxMenuCmd.h"
 
+#include "bindings/MenuPathIndex.h"
+
 #include <wx/log.h>
 #include <wx/menu.h>
 
+#include <memory>
+
 wxMenuBar* wxMenuCmd::s_commandMenuBar = nullptr;
+const MenuPathIndex* wxMenuCmd::s_commandIndex = nullptr;
 
 namespace {
 
-// The pieces of a menu path: one more than there are "/", empty pieces included, each
-// without trailing white space (leading white space stays part of the label).
-wxArrayString SplitMenuPath(const wxString& menuPath)
-{
-    wxArrayString pieces;
-    wxString piece;
-    for (wxUniChar c : menuPath) {
-        if (c == '/') {
-            pieces.Add(piece.Trim(true));
-            piece.clear();
-        } else {
-            piece += c;
-        }
+// The reader's index while it resolves paths in the bar; otherwise one made for this lookup.
+class IndexInUse {
+public:
+    IndexInUse()
+    {
+        const MenuPathIndex* shared = wxMenuCmd::s_commandIndex;
+        if (!shared || shared->GetBar() != wxMenuCmd::s_commandMenuBar)
+            m_own.reset(new MenuPathIndex(wxMenuCmd::s_commandMenuBar));
     }
-    pieces.Add(piece.Trim(true));
-    return pieces;
-}
+    const MenuPathIndex* operator->() const
+    {
+        return m_own ? m_own.get() : wxMenuCmd::s_commandIndex;
+    }
 
-// A separator's label is empty: no path leads to it, as no menu walk visits it.
-wxMenuItem* FindItemByLabel(wxMenu* menu, const wxString& label)
-{
-    for (wxMenuItem* item : menu->GetMenuItems()) {
-        if (!item->IsSeparator() && item->GetItemLabelText() == label)
-            return item;
-    }
-    return nullptr;
-}
+private:
+    std::unique_ptr<MenuPathIndex> m_own;
+};
 
 } // namespace
 
@@ -66,12 +61,13 @@ wxCmd* wxMenuCmd::CreateNew(const wxString& menuPath, int id)
         return nullptr;
     wxString last = menuPath.AfterLast('/');
     last.Trim(true);
-    wxMenuItem* item = s_commandMenuBar->FindItem(id);
+    const IndexInUse index;
+    wxMenuItem* item = index->FindById(id);
+    // An id that names no item, or another one, does not decide: the path is what the user
+    // bound.
     if (!item || item->GetItemLabelText() != last) {
-        // An id that names no item, or another one, does not decide: the path is what the
-        // user bound.
-        const int pathId = FindIdByMenuPath(menuPath);
-        item = pathId == -1 ? nullptr : s_commandMenuBar->FindItem(pathId);
+        const wxMenuItem* byPath = index->FindByPath(menuPath);
+        item = byPath && byPath->GetId() != -1 ? index->FindById(byPath->GetId()) : nullptr;
     }
     if (!item) {
         wxLogDebug("CreateNew() not created[%d][%s]", id, last);
@@ -82,23 +78,8 @@ wxCmd* wxMenuCmd::CreateNew(const wxString& menuPath, int id)
 
 int wxMenuCmd::FindIdByMenuPath(const wxString& menuPath)
 {
-    if (menuPath.empty() || !s_commandMenuBar)
+    if (!s_commandMenuBar)
         return -1;
-    const wxArrayString pieces = SplitMenuPath(menuPath);
-    if (pieces.size() < 2)
-        return -1;
-    const int top = s_commandMenuBar->FindMenu(pieces[0]);
-    if (top == wxNOT_FOUND)
-        return -1;
-    wxMenu* menu = s_commandMenuBar->GetMenu(top);
-    wxMenuItem* matched = nullptr;
-    for (size_t n = 1; n < pieces.size(); ++n) {
-        if (!menu)
-            return -1;
-        matched = FindItemByLabel(menu, pieces[n]);
-        if (!matched)
-            return -1;
-        menu = matched->GetSubMenu();
-    }
-    return matched->GetId();
+    const wxMenuItem* item = IndexInUse()->FindByPath(menuPath);
+    return item ? item->GetId() : -1;
 }

@@ -3,6 +3,7 @@
 
 #include "bindings/wxCmd.h"
 
+class MenuPathIndex;
 class wxMenuBar;
 class wxMenuItem;
 
@@ -22,6 +23,9 @@ public:
 
     // The menu bar in which commands are looked up by id and path; not owned, may be null.
     static wxMenuBar* s_commandMenuBar;
+    // While a reader resolves many paths, an index of s_commandMenuBar built once for all of
+    // them; not owned, null otherwise. Without it each lookup indexes the bar anew.
+    static const MenuPathIndex* s_commandIndex;
 
 protected:
     wxMenuItem* m_menuItem;   // not owned

@@ -1,5 +1,6 @@
 #include "bindings/wxCmd.h"
 #include "bindings/wxMenuCmd.h"
+#include "bindings/MenuPathIndex.h"
 #include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TestMenus.h"
 #include "tests/bindings/TraceLog.h"
@@ -115,6 +116,49 @@ TEST_F(MenuCmdTest, FindIdByMenuPathFollowsLabelsExactly)
     for (const auto& c : cases)
         EXPECT_EQ(wxMenuCmd::FindIdByMenuPath(c.path), c.id) << c.path;
     EXPECT_EQ(wxMenuCmd::FindIdByMenuPath(wxString::FromUTF8("Edit/Caf\xC3\xA9")), kIdCafe);
+}
+
+// Paths are resolved through an index of the bar; where labels, titles or ids repeat, it must
+// answer as searching the bar does: the first match in the bar's order.
+TEST(MenuPathIndex, RepeatedLabelsTitlesAndIdsResolveToTheFirst)
+{
+    wxMenu* deeper = new wxMenu;
+    deeper->Append(20, "Deep");
+    wxMenu* first = new wxMenu;
+    first->Append(1, "Twin");
+    first->Append(2, "Twin");
+    first->AppendSeparator();
+    first->Append(10, "Sub", deeper);
+    first->Append(20, "Late");
+    wxMenu* second = new wxMenu;
+    second->Append(3, "Only here");
+    second->Append(1, "Twin");
+    wxMenu* third = new wxMenu;
+    third->Append(4, "Third");
+    wxMenuBar bar;
+    bar.Append(first, "&Menu");
+    bar.Append(second, "Menu");
+    bar.Append(third, "T&ools");
+    const struct {
+        const char* path;
+        int id;
+    } cases[] = {
+        {"Menu/Twin", 1}, {"&Menu/Twin", 1}, {"Menu/Only here", -1}, {"Menu/Sub/Deep", 20},
+        {"Menu/Late", 20}, {"Tools/Third", 4}, {"T&ools/Third", 4}, {"&Tools/Third", 4},
+        {"tools/Third", -1}, {"Menu/", -1},
+    };
+    wxMenuCmd::s_commandMenuBar = &bar;
+    for (const auto& c : cases)
+        EXPECT_EQ(wxMenuCmd::FindIdByMenuPath(c.path), c.id) << c.path;
+    const MenuPathIndex index(&bar);
+    for (int id : {1, 2, 3, 4, 10, 20, 99, int(wxID_SEPARATOR)})
+        EXPECT_EQ(index.FindById(id), bar.FindItem(id)) << id;
+    // The id's item is another than the path's: the path decides, and the id's first item
+    // stands for it, as the bar's FindItem gives it.
+    std::unique_ptr<wxCmd> late(wxMenuCmd::CreateNew("Menu/Late", 20));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(static_cast<wxMenuCmd*>(late.get())->GetMenuItem(), bar.FindItem(20));
+    wxMenuCmd::s_commandMenuBar = nullptr;
 }
 
 TEST_F(MenuCmdTest, NoMenuBarFindsNothing)

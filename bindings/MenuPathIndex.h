@@ -1,0 +1,40 @@
+// The items of a menu bar by menu path and by id, taken in one walk of the bar, so that each
+// lookup costs the length of its path however large the bar is: the reader of the user command
+// file resolves one path per binding. It answers as searching the bar would, and holds while
+// the bar is unchanged.
+#pragma once
+
+#include <wx/string.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+class wxMenu;
+class wxMenuBar;
+class wxMenuItem;
+
+class MenuPathIndex {
+public:
+    explicit MenuPathIndex(wxMenuBar* bar);   // null: an empty index
+
+    wxMenuBar* GetBar() const { return m_bar; }
+    // The item the path leads to: the top-level menu as wxMenuBar::FindMenu finds it, then at
+    // each level the first item whose label equals the piece; null when there is none.
+    wxMenuItem* FindByPath(const wxString& menuPath) const;
+    // The item wxMenuBar::FindItem gives for the id; null when there is none.
+    wxMenuItem* FindById(int id) const;
+
+private:
+    typedef std::unordered_map<wxString, wxMenuItem*> LabelMap;
+
+    void AddMenu(wxMenu* menu);
+    int FindMenu(const wxString& title) const;
+
+    wxMenuBar* m_bar;   // not owned
+    // First position of each top-level title, as the bar has it and without mnemonics.
+    std::unordered_map<wxString, int> m_titles;
+    std::unordered_map<wxString, int> m_titleTexts;
+    std::unordered_map<const wxMenu*, LabelMap> m_labels;
+    std::unordered_map<int, wxMenuItem*> m_ids;
+    std::unordered_set<int> m_sharedIds;   // ids that more than one item has
+};
