@@ -42,9 +42,12 @@ bool wxKeyMonitorTextCtrl::HasValidCombination() const
 void wxKeyMonitorTextCtrl::OnKeyEvent(wxKeyEvent& event)
 {
     wxKeyConfigPanel* panel = GetPanel();
-    if (!panel || !panel->GetSelectedCommand())
-        return;
     const bool down = event.GetEventType() == wxEVT_KEY_DOWN;
+    if (!panel || !panel->GetSelectedCommand()) {
+        if (down && event.GetKeyCode() == WXK_TAB)
+            LeaveField(event);
+        return;
+    }
     const int code = event.GetKeyCode();
     if (down && code == WXK_BACK)
         RemoveLastKey();
@@ -107,6 +110,16 @@ void wxKeyMonitorTextCtrl::MoveFocusOn(wxKeyConfigPanel* panel)
             return;
         }
     }
+}
+
+// With no command to bind a key to, the field is left as any field is, or a keyboard user
+// could not get out of it.
+void wxKeyMonitorTextCtrl::LeaveField(const wxKeyEvent& event)
+{
+    if (wxWindow::FindFocus() != this)
+        return;
+    Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                               : wxNavigationKeyEvent::IsForward);
 }
 
 void wxKeyMonitorTextCtrl::AppendKeyName(const wxKeyEvent& event)

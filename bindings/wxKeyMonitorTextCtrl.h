@@ -28,6 +28,7 @@ private:
     void RemoveLastKey();
     void QueueAddClick();
     void MoveFocusOn(wxKeyConfigPanel* panel);
+    void LeaveField(const wxKeyEvent& event);
     void AppendKeyName(const wxKeyEvent& event);
 
     wxDECLARE_CLASS(wxKeyMonitorTextCtrl);

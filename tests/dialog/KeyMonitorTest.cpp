@@ -191,6 +191,20 @@ TEST_F(RealKeysTest, WithoutACommandNothingIsTyped)
     EXPECT_EQ(field(), wxWindow::FindFocus());
 }
 
+// Without a command the field is left as any field is: forward to the shortcut list, created
+// after it, backward to the command tree, created before it.
+TEST_F(RealKeysTest, WithoutACommandTabAndShiftTabLeaveTheField)
+{
+    ui.SelectNode("Edit");
+    ASSERT_TRUE(RealInput::Focus(field()));
+    RealInput::Press(WXK_TAB);
+    EXPECT_TRUE(FocusIsOn(Panel::kIdShortcuts));
+    ASSERT_TRUE(RealInput::Focus(field()));
+    RealInput::Press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(FocusIsOn(Panel::kIdCommands));
+    EXPECT_EQ("", field()->GetValue());
+}
+
 struct KeypadCase {
     bool numLock;
     int keyCode;
