@@ -27,21 +27,21 @@ const char* const UserCommandFormat::kClosingLines[] = {
 };
 const int UserCommandFormat::kClosingLineCount = sizeof(kClosingLines) / sizeof(kClosingLines[0]);
 
-const char UserCommandFormat::kEndLine[] = "    end";
-const char UserCommandFormat::kBlankLine[] = " ";
+const wxChar UserCommandFormat::kEndLine[] = wxS("    end");
+const wxChar UserCommandFormat::kBlankLine[] = wxS(" ");
 
-const char UserCommandFormat::kClassKeyword[] = "class";
-const char UserCommandFormat::kClassLine[] = "class UserKbCommandDefinitions";
-const char UserCommandFormat::kDefinitionMarker[] = "def ";
+const wxChar UserCommandFormat::kClassKeyword[] = wxS("class");
+const wxChar UserCommandFormat::kClassLine[] = wxS("class UserKbCommandDefinitions");
+const wxChar UserCommandFormat::kDefinitionMarker[] = wxS("def ");
 // With the parenthesis, so that a method named after a menu called "initialize..." does not
 // end the method blocks.
-const char UserCommandFormat::kInitializeMarker[] = "def initialize(";
-const char UserCommandFormat::kActionMarker[] = "TWSendMenuAction";
-const char UserCommandFormat::kRegistrationMarker[] = "#@kbJockey.RegisterCommand";
+const wxChar UserCommandFormat::kInitializeMarker[] = wxS("def initialize(");
+const wxChar UserCommandFormat::kActionMarker[] = wxS("TWSendMenuAction");
+const wxChar UserCommandFormat::kRegistrationMarker[] = wxS("#@kbJockey.RegisterCommand");
 
 namespace {
 
-const char kCommentedRegistrationStart[] = "        #@kbJockey.RegisterCommand(\"";
+const wxChar kCommentedRegistrationStart[] = wxS("        #@kbJockey.RegisterCommand(\"");
 
 bool IsDigit(wxUniChar c)
 {
@@ -148,21 +148,22 @@ wxString UserCommandFormat::QuotedText(const wxString& line)
     return text;
 }
 
+// Put together rather than formatted: formatting costs more than the rest of writing a line.
 wxString UserCommandFormat::DefinitionLine(const wxString& methodName)
 {
-    return wxString::Format("    def %s", methodName);
+    return wxS("    def ") + methodName;
 }
 
 wxString UserCommandFormat::ActionLine(const wxString& menuPath)
 {
-    return wxString::Format("        @kbJockey.TWSendMenuAction(\"%s\");", Escape(menuPath));
+    return wxS("        @kbJockey.TWSendMenuAction(\"") + Escape(menuPath) + wxS("\");");
 }
 
 wxString UserCommandFormat::CommentedRegistration(const wxString& keyText,
                                                   const wxString& methodName)
 {
-    return wxString::Format("        #@kbJockey.RegisterCommand(\"%s\", self, :%s);",
-                            Escape(keyText), methodName);
+    return kCommentedRegistrationStart + Escape(keyText) + wxS("\", self, :") + methodName +
+           wxS(");");
 }
 
 bool UserCommandFormat::IsCommentedRegistration(const wxString& line)

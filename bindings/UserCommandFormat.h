@@ -14,16 +14,18 @@ public:
     static const char* const kClosingLines[];
     static const int kClosingLineCount;
 
-    static const char kEndLine[];
-    static const char kBlankLine[];
+    // Wide, as the toolkit's strings are: a narrow text costs a conversion each time it is
+    // compared or added, once per line of a file of thousands.
+    static const wxChar kEndLine[];
+    static const wxChar kBlankLine[];
 
     // What the reader searches for.
-    static const char kClassKeyword[];
-    static const char kClassLine[];
-    static const char kDefinitionMarker[];
-    static const char kInitializeMarker[];
-    static const char kActionMarker[];
-    static const char kRegistrationMarker[];
+    static const wxChar kClassKeyword[];
+    static const wxChar kClassLine[];
+    static const wxChar kDefinitionMarker[];
+    static const wxChar kInitializeMarker[];
+    static const wxChar kActionMarker[];
+    static const wxChar kRegistrationMarker[];
 
     static wxString MethodName(const wxString& description);
     static wxString Escape(const wxString& text);

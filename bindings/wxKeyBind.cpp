@@ -137,11 +137,11 @@ int wxKeyBind::ModifiersFromText(const wxString& text)
 {
     const wxString upper = AsciiUpper(text);
     int flags = 0;
-    if (upper.Contains("ALT"))
+    if (upper.Contains(wxS("ALT")))
         flags += kAlt;
-    if (upper.Contains("CTRL"))
+    if (upper.Contains(wxS("CTRL")))
         flags += kCtrl;
-    if (upper.Contains("SHIFT"))
+    if (upper.Contains(wxS("SHIFT")))
         flags += kShift;
     return flags;
 }

@@ -24,7 +24,7 @@ public:
     {
     }
 
-    bool Find(const char* text)
+    bool Find(const wxChar* text)
     {
         Search& search = m_searches[text];
         // The last result stands while it is not above the position: no line from where that
@@ -65,7 +65,7 @@ private:
     const wxTextFile& m_file;
     size_t m_current;
     size_t m_next;
-    std::map<const char*, Search> m_searches;
+    std::map<const wxChar*, Search> m_searches;
 };
 
 // While the file is read, every path resolves through one index of the menu bar.
