@@ -46,8 +46,10 @@ void MenuPathIndex::AddMenu(wxMenu* menu)
     for (wxMenuItem* item : menu->GetMenuItems()) {
         if (!m_ids.emplace(item->GetId(), item).second)
             m_sharedIds.insert(item->GetId());
+        const wxString label = item->GetItemLabelText();
+        m_itemLabels.emplace(item, label);
         if (!item->IsSeparator())
-            labels.emplace(item->GetItemLabelText(), item);
+            labels.emplace(label, item);
         if (wxMenu* submenu = item->GetSubMenu())
             AddMenu(submenu);
     }
@@ -57,6 +59,9 @@ void MenuPathIndex::AddMenu(wxMenu* menu)
 // menu that matches either way wins.
 int MenuPathIndex::FindMenu(const wxString& title) const
 {
+    const auto known = m_titleLookups.find(title);
+    if (known != m_titleLookups.end())
+        return known->second;
     int found = wxNOT_FOUND;
     const auto same = m_titles.find(title);
     if (same != m_titles.end())
@@ -64,6 +69,7 @@ int MenuPathIndex::FindMenu(const wxString& title) const
     const auto text = m_titleTexts.find(wxMenuItem::GetLabelText(title));
     if (text != m_titleTexts.end() && (found == wxNOT_FOUND || text->second < found))
         found = text->second;
+    m_titleLookups.emplace(title, found);
     return found;
 }
 
@@ -101,4 +107,10 @@ wxMenuItem* MenuPathIndex::FindById(int id) const
         return m_bar->FindItem(id);
     const auto item = m_ids.find(id);
     return item == m_ids.end() ? nullptr : item->second;
+}
+
+wxString MenuPathIndex::LabelOf(const wxMenuItem* item) const
+{
+    const auto label = m_itemLabels.find(item);
+    return label == m_itemLabels.end() ? item->GetItemLabelText() : label->second;
 }

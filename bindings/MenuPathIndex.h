@@ -23,6 +23,8 @@ public:
     wxMenuItem* FindByPath(const wxString& menuPath) const;
     // The item wxMenuBar::FindItem gives for the id; null when there is none.
     wxMenuItem* FindById(int id) const;
+    // An item's label (wxMenuItem::GetItemLabelText), as the index took it.
+    wxString LabelOf(const wxMenuItem* item) const;
 
 private:
     typedef std::unordered_map<wxString, wxMenuItem*> LabelMap;
@@ -34,6 +36,10 @@ private:
     // First position of each top-level title, as the bar has it and without mnemonics.
     std::unordered_map<wxString, int> m_titles;
     std::unordered_map<wxString, int> m_titleTexts;
+    // Titles as paths give them, once each: most paths of a file share a few titles, and
+    // removing a title's mnemonics costs more than the rest of a lookup.
+    mutable std::unordered_map<wxString, int> m_titleLookups;
+    std::unordered_map<const wxMenuItem*, wxString> m_itemLabels;
     std::unordered_map<const wxMenu*, LabelMap> m_labels;
     std::unordered_map<int, wxMenuItem*> m_ids;
     std::unordered_set<int> m_sharedIds;   // ids that more than one item has

@@ -10,6 +10,8 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,16 +33,78 @@ bool IsUnicodeText(const wxString& text)
     return true;
 }
 
+void AppendCodePoint(std::wstring& text, wxUint32 code)
+{
+    if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
+        code -= 0x10000;
+        text += static_cast<wchar_t>(0xD800 + (code >> 10));
+        text += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
+    } else {
+        text += static_cast<wchar_t>(code);
+    }
+}
+
+// Strict UTF-8, as the toolkit's converter takes it (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF), in one pass: the toolkit's converter costs more than all the rest of
+// reading the file.
+bool DecodeUtf8(const unsigned char* b, const unsigned char* end, std::wstring& text)
+{
+    text.reserve(end - b);
+    while (b != end) {
+        wxUint32 code = *b++;
+        if (code < 0x80) {
+            text += static_cast<wchar_t>(code);
+            continue;
+        }
+        const int extra = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
+        static const wxUint32 kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (code < 0xC2 || code > 0xF4 || end - b < extra)
+            return false;
+        code &= 0x3F >> extra;
+        for (int n = 0; n < extra; ++n, ++b) {
+            if ((*b & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (*b & 0x3F);
+        }
+        if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        AppendCodePoint(text, code);
+    }
+    return true;
+}
+
+bool HasOtherUnicodeMark(const std::vector<char>& bytes)
+{
+    static const char* const kMarks[] = {"\xFF\xFE", "\xFE\xFF", "\0\0\xFE\xFF"};
+    static const size_t kLengths[] = {2, 2, 4};
+    for (size_t n = 0; n < 3; ++n) {
+        if (bytes.size() >= kLengths[n] && std::memcmp(bytes.data(), kMarks[n], kLengths[n]) == 0)
+            return true;
+    }
+    return false;
+}
+
+// UTF-16 and UTF-32 are known by their byte-order mark alone, and left to the toolkit.
 wxString DecodeText(const std::vector<char>& bytes)
 {
     if (bytes.empty())
         return wxString();
-    const wxConvAuto unicodeOnly(wxFONTENCODING_MAX);
-    size_t length = 0;
-    const wxWCharBuffer wide = unicodeOnly.cMB2WC(bytes.data(), bytes.size(), &length);
-    if (!wide.data())
-        return HostCodePage::ToText(bytes.data(), bytes.size());
-    return wxString(wide.data(), length);
+    if (HasOtherUnicodeMark(bytes)) {
+        const wxConvAuto unicodeOnly(wxFONTENCODING_MAX);
+        size_t length = 0;
+        const wxWCharBuffer wide = unicodeOnly.cMB2WC(bytes.data(), bytes.size(), &length);
+        if (wide.data())
+            return wxString(wide.data(), length);
+    } else {
+        const unsigned char* start = reinterpret_cast<const unsigned char*>(bytes.data());
+        const unsigned char* end = start + bytes.size();
+        if (bytes.size() >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0)
+            start += 3;
+        std::wstring text;
+        if (DecodeUtf8(start, end, text))
+            return wxString(text);
+    }
+    return HostCodePage::ToText(bytes.data(), bytes.size());
 }
 
 // The process id of one of our temporary files for the file name, or 0 for any other name.

@@ -5,6 +5,8 @@
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 
+#include <memory>
+
 namespace {
 
 void AddLines(SuConfigFile& file, const char* const lines[], int count)
@@ -54,19 +56,16 @@ bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& pat
 bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path,
                          SuConfigFile::ReadResult* result)
 {
-    wxKeyProfile read;
     SuConfigFile file(path);
     const SuConfigFile::ReadResult state = file.Read();
     if (result)
         *result = state;
-    bool found = false;
-    if (state == SuConfigFile::kRead && StartsAsUserCommandFile(file) &&
-        read.ReadUserCommands(file)) {
-        wxKeyProfile* profile = new wxKeyProfile;
-        profile->CopyFrom(read);
-        profiles.Add(profile);
-        found = true;
-    }
+    // Read into the profile that is added, rather than into one that is then copied.
+    std::unique_ptr<wxKeyProfile> read(new wxKeyProfile);
+    const bool found = state == SuConfigFile::kRead && StartsAsUserCommandFile(file) &&
+                       read->ReadUserCommands(file);
+    if (found)
+        profiles.Add(read.release());
     file.Close();
     return found;
 }

@@ -65,7 +65,7 @@ wxCmd* wxMenuCmd::CreateNew(const wxString& menuPath, int id)
     wxMenuItem* item = index->FindById(id);
     // An id that names no item, or another one, does not decide: the path is what the user
     // bound.
-    if (!item || item->GetItemLabelText() != last) {
+    if (!item || index->LabelOf(item) != last) {
         const wxMenuItem* byPath = index->FindByPath(menuPath);
         item = byPath && byPath->GetId() != -1 ? index->FindById(byPath->GetId()) : nullptr;
     }

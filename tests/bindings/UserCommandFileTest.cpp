@@ -261,6 +261,10 @@ TEST_F(UserCommandFileTest, UnicodeFilesReadAsSuchAndEveryOtherByteAsTheHostCode
         {"", "", "Edit/Copy", "\x81\x8D\x8F\x90\x9D",
          "Edit/Copy|\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
         {"", "# \xC3\xA9", "Edit/Copy", "\x80\x9F", "Edit/Copy|\xE2\x82\xAC\xC5\xB8"},
+        {"", "", "Edit/Copy", "\xF0\x9F\x98\x80", "Edit/Copy|\xF0\x9F\x98\x80"},
+        // An overlong form and an encoded surrogate are no UTF-8.
+        {"", "", "Edit/Copy", "\xC0\xAF", "Edit/Copy|\xC3\x80\xC2\xAF"},
+        {"", "", "Edit/Copy", "\xED\xA0\x80", "Edit/Copy|\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
     };
     wxFileName::Mkdir(PathIn("TapWire"));
     for (const auto& c : cases) {
