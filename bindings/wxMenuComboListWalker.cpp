@@ -7,7 +7,7 @@
 #include <wx/menu.h>
 
 wxMenuComboListWalker::wxMenuComboListWalker()
-    : m_control(nullptr)
+    : m_control(nullptr), m_lastCategory(nullptr)
 {
 }
 
@@ -17,6 +17,7 @@ void wxMenuComboListWalker::FillCategories(wxMenuBar* bar, wxControlWithItems* c
         return;
     m_control = control;
     m_control->Clear();
+    m_lastCategory = nullptr;
     Walk(bar, nullptr);
 }
 
@@ -27,13 +28,19 @@ void* wxMenuComboListWalker::OnMenuWalk(wxMenuBar* bar, wxMenu* menu, void* data
         const int top = TopLevelIndex(bar, menu);
         m_trail = top == wxNOT_FOUND ? wxString() : bar->GetMenuLabelText(top);
     }
+    // Entries are only appended, so the first entry found for a name stays the first.
+    if (m_lastCategory && m_trail == m_lastName)
+        return m_lastCategory;
+    m_lastName = m_trail;
     const int found = m_control->FindString(m_trail);
-    if (found != wxNOT_FOUND)
-        return static_cast<wxExComboItemData*>(m_control->GetClientObject(found));
+    if (found != wxNOT_FOUND) {
+        m_lastCategory = static_cast<wxExComboItemData*>(m_control->GetClientObject(found));
+        return m_lastCategory;
+    }
     wxLogDebug("wxMenuWalker::OnMenuWalk - appending [%s]", m_trail);
-    wxExComboItemData* category = new wxExComboItemData;
-    m_control->Append(m_trail, category);
-    return category;
+    m_lastCategory = new wxExComboItemData;
+    m_control->Append(m_trail, m_lastCategory);
+    return m_lastCategory;
 }
 
 void* wxMenuComboListWalker::OnMenuItemWalk(wxMenuBar* bar, wxMenuItem* item, void* data,

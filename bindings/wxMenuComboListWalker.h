@@ -6,6 +6,7 @@
 #include "bindings/wxMenuWalker.h"
 
 class wxControlWithItems;
+class wxExComboItemData;
 
 class wxMenuComboListWalker : public wxMenuWalker {
 public:
@@ -23,4 +24,8 @@ protected:
 
     wxControlWithItems* m_control;   // not owned
     wxString m_trail;                // the category the current entries belong to
+    // The category last looked up, by its name: consecutive entries almost always share one,
+    // and searching the control for each entry costs time in the number of categories.
+    wxString m_lastName;
+    wxExComboItemData* m_lastCategory;
 };
