@@ -27,8 +27,8 @@ public:
     bool Find(const wxChar* text)
     {
         Search& search = m_searches[text];
-        // The last result stands while it is not above the position: no line from where that
-        // search started down to the line it found holds the text.
+        // A result stands while it is not above the position: no line between where its
+        // search started and the line it found holds the text.
         if (!search.done || (search.found != kNone && search.found < m_next)) {
             if (!search.done)
                 search.text = text;

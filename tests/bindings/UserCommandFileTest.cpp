@@ -162,6 +162,12 @@ TEST_F(UserCommandFileTest, ReadsOnlyBlocksBeforeInitializeWithAKeyTextAndAMenuI
          {"Edit/Paste|p"}},
         {copy + "    def initialize(kbJockeyObj)\r\n" + paste, {"Edit/Copy|c"}},
         {Block("Edit", "Edit", "e") + copy, {"Edit/Copy|c"}},
+        // A block without a registration takes the next block's, and that block is spent; the
+        // last block without one takes the text of its action line.
+        {"    def Edit_Copy\r\n        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n" + paste,
+         {"Edit/Copy|p"}},
+        {copy + "    def Edit_Paste\r\n        @kbJockey.TWSendMenuAction(\"Edit/Paste\");\r\n",
+         {"Edit/Copy|c", "Edit/Paste|Edit/Paste"}},
     };
     wxFileName::Mkdir(PathIn("TapWire"));
     for (const auto& c : cases) {
