@@ -68,10 +68,10 @@ int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
 {
     const int id = m_mirror->LookupMenuId(path);
     wxMenu* menu = nullptr;
-    const wxMenuItem* item = m_mirror->m_mirrorMenuBar->FindItem(id, &menu);
+    const wxMenuItem* item = m_mirror->FindMirrorItem(id, &menu);
     if (!item || !menu)
         return 0;
-    const wxString label = item->GetItemLabelText();
+    const wxString label = MenuMirror::LabelOf(m_mirror->ItemText(item));
     if (label.empty() || label != path.AfterLast('/'))
         return 0;
     const auto mapped = m_mirror->m_hostCommandIds.find(id);
@@ -79,7 +79,7 @@ int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
         return 0;
     const int hostId = mapped->second;
     const wxString hostText = HostMenuReader::HostMenuTextById(nullptr, hostId);
-    if (label != wxMenuItem::GetLabelText(hostText) || !item->IsEnabled())
+    if (label != MenuMirror::LabelOf(hostText) || !item->IsEnabled())
         return 0;
     return hostId;
 }

@@ -1,15 +1,16 @@
 #include "menu/MenuMirror.h"
 
+#include <limits.h>
 #include <stdint.h>
 
 #include <algorithm>
 
 #include <wx/frame.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 #include "host/ExtensionState.h"
 #include "host/HostCodePage.h"
-#include "menu/HostMenuReader.h"
 
 namespace {
 
@@ -68,12 +69,19 @@ void KeepStableHead(wxString* label)
     }
 }
 
+// Identifiers are probed upwards and never 0 or negative.
+int NextIdentifier(int id)
+{
+    return id < 1 || id == INT_MAX ? 1 : id + 1;
+}
+
 }  // namespace
 
 MenuMirror::MenuMirror(wxFrame* frame)
     : m_mirrorMenuBar(nullptr),
       m_hostCommandIds(100),
-      m_frame(frame)
+      m_frame(frame),
+      m_detached(false)
 {
 }
 
@@ -117,30 +125,24 @@ int MenuMirror::MenuPathId(const wxString& path)
     return value < 0 ? static_cast<int32_t>(0u - sum) : value;
 }
 
-// The key is stripped as item labels are, so that every label can be found again, also one
-// holding "&&" or a trailing "(&X)".
-wxString MenuMirror::LabelKey(const wxString& label)
+// The toolkit's own label functions also cut a trailing "(&X)", the mnemonic form of localised
+// menus, which would make "Options(&O)" answer to "Options" and never to its own text.
+wxString MenuMirror::LabelOf(const wxString& text)
 {
-    return wxMenuItem::GetLabelText(label);
-}
-
-wxMenuItem* MenuMirror::FindItemByLabel(wxMenu* menu, const wxString& label)
-{
-    if (!menu || label.empty())
-        return nullptr;
-    const wxString key = LabelKey(label);
-    const wxMenuItemList& items = menu->GetMenuItems();
-    for (wxMenuItemList::const_iterator i = items.begin(); i != items.end(); ++i) {
-        if ((*i)->GetItemLabelText() == key)
-            return *i;
-    }
-    return nullptr;
+    return wxStripMenuCodes(text, wxStrip_Mnemonics | wxStrip_Accel);
 }
 
 int MenuMirror::FindItemIdByLabel(wxMenu* menu, const wxString& label)
 {
-    const wxMenuItem* item = FindItemByLabel(menu, label);
-    return item ? item->GetId() : -1;
+    if (!menu || label.empty())
+        return -1;
+    const wxString key = LabelOf(label);
+    const wxMenuItemList& items = menu->GetMenuItems();
+    for (wxMenuItemList::const_iterator i = items.begin(); i != items.end(); ++i) {
+        if (LabelOf((*i)->GetItemLabel()) == key)
+            return (*i)->GetId();
+    }
+    return -1;
 }
 
 wxMenuItem* MenuMirror::FindItemById(wxMenu* menu, int id, wxMenu** parentOut)
@@ -160,151 +162,280 @@ wxMenuItem* MenuMirror::FindItemById(wxMenu* menu, int id, wxMenu** parentOut)
     return nullptr;
 }
 
+wxMenuItem* MenuMirror::FindMirrorItem(int id, wxMenu** parentOut) const
+{
+    if (parentOut)
+        *parentOut = nullptr;
+    const auto item = m_items.find(id);
+    if (item == m_items.end())
+        return nullptr;
+    if (parentOut)
+        *parentOut = m_itemRecords.at(item->second).parent;
+    return item->second;
+}
+
 wxString MenuMirror::ItemText(const wxMenuItem* item) const
 {
-    const auto text = m_itemTexts.find(item);
-    return text == m_itemTexts.end() ? wxString() : text->second;
+    const auto record = m_itemRecords.find(item);
+    return record == m_itemRecords.end() ? wxString() : record->second.text;
+}
+
+void MenuMirror::ForgetHostMenus()
+{
+    m_hostBar = HostMenuSnapshot();
+    for (auto& menu : m_menus)
+        menu.second.host = HostMenuSnapshot();
 }
 
 int MenuMirror::RefreshMenuMirror()
 {
-    // The bar is edited while detached from the frame.
-    m_frame->SetMenuBar(nullptr);
+    HMENU hostBar = GetMenu(g_extensionState.hostWindow);
+    if (m_mirrorMenuBar && HostBarUnchanged(hostBar))
+        return m_hostBar.Count();
     if (!m_mirrorMenuBar)
         m_mirrorMenuBar = new wxMenuBar;
-    HMENU hostBar = GetMenu(g_extensionState.hostWindow);
-    const int count = GetMenuItemCount(hostBar);
-    for (int position = 0; position < count; ++position)
-        MirrorTopLevel(hostBar, position);
-    m_frame->SetMenuBar(m_mirrorMenuBar);
-    return count;
+    m_hostBar.Read(hostBar);
+    m_topLevelMenus.assign(m_hostBar.Entries().size(), nullptr);
+    for (size_t position = 0; position < m_topLevelMenus.size(); ++position)
+        MirrorTopLevel(position);
+    if (m_frame->GetMenuBar() != m_mirrorMenuBar)
+        m_frame->SetMenuBar(m_mirrorMenuBar);
+    m_detached = false;
+    return m_hostBar.Count();
 }
 
-void MenuMirror::MirrorTopLevel(HMENU hostBar, int position)
+bool MenuMirror::HostBarUnchanged(HMENU hostBar) const
 {
-    HMENU hostMenu = GetSubMenu(hostBar, position);
-    if (!hostMenu)
+    if (!m_hostBar.Matches(hostBar))
+        return false;
+    for (size_t position = 0; position < m_topLevelMenus.size(); ++position) {
+        const wxMenu* menu = m_topLevelMenus[position];
+        if (menu && !SubtreeUnchanged(m_hostBar.Entries()[position].subMenu, menu))
+            return false;
+    }
+    return true;
+}
+
+// A mirror menu that two host menus are mirrored into (two submenus of one label) was last
+// brought up to date with the other one, so it always counts as changed.
+bool MenuMirror::SubtreeUnchanged(HMENU hostMenu, const wxMenu* mirrorMenu) const
+{
+    const auto record = m_menus.find(mirrorMenu);
+    if (record == m_menus.end() || !record->second.host.Matches(hostMenu))
+        return false;
+    const std::vector<HostMenuSnapshot::Entry>& entries = record->second.host.Entries();
+    for (size_t position = 0; position < entries.size(); ++position) {
+        const wxMenu* child = record->second.children[position];
+        if (child && !SubtreeUnchanged(entries[position].subMenu, child))
+            return false;
+    }
+    return true;
+}
+
+void MenuMirror::MirrorTopLevel(size_t position)
+{
+    const HostMenuSnapshot::Entry& entry = m_hostBar.Entries()[position];
+    if (!entry.subMenu)
         return;
-    char buffer[256] = {};
-    GetMenuStringA(hostBar, static_cast<UINT>(position), buffer, sizeof buffer, MF_BYPOSITION);
-    const wxString title = HostCodePage::ToText(buffer);
+    // As much of the title as a 256-byte buffer of GetMenuStringA holds.
+    const wxString title = HostCodePage::ToText(entry.text.substr(0, 255).c_str());
     // The toolkit refuses a menu without a title.
     if (title.empty())
         return;
-    const int index = m_mirrorMenuBar->FindMenu(title);
+    const int index = FindTitle(title);
     wxMenu* menu = nullptr;
     if (index == wxNOT_FOUND) {
         menu = new wxMenu(wxEmptyString, 0);
-        m_mirrorMenuBar->Append(menu, title);
+        AppendTopLevel(menu, title);
     } else {
-        menu = m_mirrorMenuBar->GetMenu(index);
+        menu = m_mirrorMenuBar->GetMenu(static_cast<size_t>(index));
     }
-    MirrorMenu(hostMenu, menu, title);
+    m_topLevelMenus[position] = menu;
+    MirrorMenu(entry.subMenu, menu, title);
+}
+
+// The first menu whose title equals the given one, exactly or as labels.
+int MenuMirror::FindTitle(const wxString& title) const
+{
+    const auto exact = m_titles.find(title);
+    const auto labelled = m_titleLabels.find(LabelOf(title));
+    const int byTitle = exact == m_titles.end() ? INT_MAX : exact->second;
+    const int byLabel = labelled == m_titleLabels.end() ? INT_MAX : labelled->second;
+    const int first = std::min(byTitle, byLabel);
+    return first == INT_MAX ? wxNOT_FOUND : first;
+}
+
+void MenuMirror::AppendTopLevel(wxMenu* menu, const wxString& title)
+{
+    Detach();
+    m_mirrorMenuBar->Append(menu, title);
+    const int position = static_cast<int>(m_mirrorMenuBar->GetMenuCount()) - 1;
+    // A title seen before keeps its first position.
+    m_titles.emplace(title, position);
+    m_titleLabels.emplace(LabelOf(title), position);
 }
 
 int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath)
 {
-    const int count = GetMenuItemCount(hostMenu);
+    MenuRecord& record = m_menus[mirrorMenu];
+    if (record.parentPath == parentPath && SubtreeUnchanged(hostMenu, mirrorMenu))
+        return record.host.Count();
+    record.host.Read(hostMenu);
+    record.parentPath = parentPath;
+    const std::vector<HostMenuSnapshot::Entry>& entries = record.host.Entries();
+    record.children.assign(entries.size(), nullptr);
     // Where the next new item goes: the host position, counted among mirrored entries.
     int cursor = 0;
-    for (int position = 0; position < count; ++position) {
-        const wxString text = HostMenuReader::ItemText(hostMenu, static_cast<UINT>(position), TRUE);
-        if (text.empty())
-            continue;
-        const int hostId = static_cast<int>(GetMenuItemID(hostMenu, position));
+    for (size_t position = 0; position < entries.size(); ++position) {
+        const HostMenuSnapshot::Entry& entry = entries[position];
         wxString label;
-        if (!NormaliseMenuLabel(text, &label))
+        if (entry.text.empty() || !NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label))
             continue;
         const wxString path = parentPath + wxS("/") + label;
-        if (hostId < 1)
-            MirrorSubMenuEntry(hostMenu, position, mirrorMenu, label, path, &cursor);
-        else
+        // GetMenuItemID gives -1 for an entry that opens a submenu.
+        const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
+        if (hostId >= 1)
             MirrorCommand(hostMenu, hostId, mirrorMenu, label, path, &cursor);
+        else if (entry.subMenu)
+            record.children[position] = MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
         ++cursor;
     }
-    return count;
+    return record.host.Count();
 }
 
 // A submenu entry found by label is reused whatever its identifier: the label is what the
-// entry was mirrored under.
-void MenuMirror::MirrorSubMenuEntry(HMENU hostMenu, int position, wxMenu* mirrorMenu,
-                                    const wxString& label, const wxString& path, int* cursor)
+// entry was mirrored under. A command of that label has become the submenu.
+wxMenu* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
+                                       const wxString& path, int* cursor)
 {
-    HMENU hostSubMenu = GetSubMenu(hostMenu, position);
-    if (!hostSubMenu)
-        return;
-    wxMenu* subMenu = nullptr;
-    const wxMenuItem* labelled = FindItemByLabel(mirrorMenu, label);
-    if (labelled) {
-        // A command item of that label has no submenu to bring up to date.
-        subMenu = labelled->GetSubMenu();
+    wxMenuItem* item = LabelledItem(mirrorMenu, label);
+    if (!item) {
+        const int pathId = MenuPathId(path);
+        item = InsertItem(mirrorMenu, FreeIdentifier(pathId, nullptr), pathId, label,
+                          new wxMenu(wxEmptyString, 0), cursor);
+    } else if (!item->GetSubMenu()) {
+        item = ReplaceBySubmenu(mirrorMenu, item, label);
+    }
+    wxMenu* subMenu = item->GetSubMenu();
+    MirrorMenu(hostSubMenu, subMenu, path);
+    return subMenu;
+}
+
+void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu, const wxString& label,
+                               const wxString& path, int* cursor)
+{
+    const int pathId = MenuPathId(path);
+    wxMenuItem* item = LabelledItem(mirrorMenu, label);
+    if (!item) {
+        item = InsertItem(mirrorMenu, FreeIdentifier(pathId, nullptr), pathId, label, nullptr, cursor);
     } else {
-        subMenu = new wxMenu(wxEmptyString, 0);
-        InsertItem(mirrorMenu, MenuPathId(path), label, subMenu, cursor);
+        Rekey(item, pathId);
+        if (ItemText(item) != label)
+            Relabel(item, label);
     }
-    if (subMenu)
-        MirrorMenu(hostSubMenu, subMenu, path);
-}
-
-void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu,
-                               const wxString& label, const wxString& path, int* cursor)
-{
-    const int id = MenuPathId(path);
-    wxMenuItem* item = FindItemById(mirrorMenu, id, nullptr);
-    // An item in place under its identifier with the host's text needs no search by label,
-    // which is what every refresh finds for nearly every entry.
-    const bool inPlace = item && ItemText(item) == label;
-    wxMenuItem* labelled = inPlace ? nullptr : FindItemByLabel(mirrorMenu, label);
-    if (!item && !labelled) {
-        item = InsertItem(mirrorMenu, id, label, nullptr, cursor);
-    } else if (!item) {
-        // The same label under another identifier: re-key it, its text stays.
-        m_hostCommandIds.erase(labelled->GetId());
-        labelled->SetId(id);
-        item = labelled;
-    } else if (!inPlace) {
-        item->SetItemLabel(label);
-        m_itemTexts[item] = label;
-        if (labelled && labelled != item) {
-            if (labelled->GetId() != id)
-                m_hostCommandIds.erase(labelled->GetId());
-            DeleteItem(mirrorMenu, labelled);
-        }
-    }
-    m_hostCommandIds[id] = hostId;
+    m_hostCommandIds[item->GetId()] = hostId;
     // Any state flag, checked included, means the command cannot simply be sent.
-    item->Enable(GetMenuState(hostMenu, static_cast<UINT>(hostId), MF_BYCOMMAND) == 0);
+    const bool enabled = GetMenuState(hostMenu, static_cast<UINT>(hostId), MF_BYCOMMAND) == 0;
+    if (item->IsEnabled() != enabled)
+        item->Enable(enabled);
 }
 
-wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, const wxString& label,
+wxMenuItem* MenuMirror::LabelledItem(const wxMenu* menu, const wxString& label) const
+{
+    if (label.empty())
+        return nullptr;
+    const auto record = m_menus.find(menu);
+    if (record == m_menus.end())
+        return nullptr;
+    const auto item = record->second.byLabel.find(LabelOf(label));
+    return item == record->second.byLabel.end() ? nullptr : item->second;
+}
+
+// The path's own identifier unless another item holds it, else the next one up that no other
+// item holds. Entries are taken in the host's order, so the result is stable while that stays.
+int MenuMirror::FreeIdentifier(int pathId, const wxMenuItem* holder)
+{
+    int id = pathId < 1 ? 1 : pathId;
+    const auto last = m_lastFreeIdentifiers.find(pathId);
+    if (!holder && last != m_lastFreeIdentifiers.end())
+        id = NextIdentifier(last->second);
+    for (;;) {
+        const auto taken = m_items.find(id);
+        if (taken == m_items.end() || taken->second == holder)
+            break;
+        id = NextIdentifier(id);
+    }
+    if (!holder)
+        m_lastFreeIdentifiers[pathId] = id;
+    return id;
+}
+
+// An item found by label under a path that now gives another identifier takes that one.
+void MenuMirror::Rekey(wxMenuItem* item, int pathId)
+{
+    ItemRecord& record = m_itemRecords.at(item);
+    if (record.pathId == pathId)
+        return;
+    record.pathId = pathId;
+    const int oldId = item->GetId();
+    const int id = FreeIdentifier(pathId, item);
+    if (id == oldId)
+        return;
+    Detach();
+    m_hostCommandIds.erase(oldId);
+    m_items.erase(oldId);
+    m_items[id] = item;
+    item->SetId(id);
+    // The identifier given up may be the first free one of some path again.
+    m_lastFreeIdentifiers.clear();
+}
+
+void MenuMirror::Relabel(wxMenuItem* item, const wxString& label)
+{
+    item->SetItemLabel(label);
+    m_itemRecords.at(item).text = label;
+}
+
+wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const wxString& label,
                                    wxMenu* subMenu, int* cursor)
 {
+    Detach();
     const int position = std::min(*cursor, static_cast<int>(mirrorMenu->GetMenuItemCount()));
     // The toolkit asserts on identifiers from 0x7FFF up, which longer menu paths give, when an
     // item is made, but not when its identifier changes.
     wxMenuItem* item = new wxMenuItem(mirrorMenu, 0, label, wxEmptyString, wxITEM_NORMAL, subMenu);
     item->SetId(id);
     mirrorMenu->Insert(static_cast<size_t>(position), item);
-    m_itemTexts[item] = label;
+    m_items[id] = item;
+    m_itemRecords[item] = {label, mirrorMenu, pathId};
+    m_menus[mirrorMenu].byLabel.emplace(LabelOf(label), item);
     *cursor = position;
     return item;
 }
 
-void MenuMirror::DeleteItem(wxMenu* mirrorMenu, wxMenuItem* item)
+// The new submenu entry takes the command's place and identifier; submenu entries have no host
+// command.
+wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command, const wxString& label)
 {
-    ForgetItem(item);
-    mirrorMenu->Delete(item);
+    int position = mirrorMenu->GetMenuItems().IndexOf(command);
+    const int id = command->GetId();
+    const int pathId = m_itemRecords.at(command).pathId;
+    m_hostCommandIds.erase(id);
+    m_itemRecords.erase(command);
+    m_menus[mirrorMenu].byLabel.erase(LabelOf(label));
+    Detach();
+    mirrorMenu->Delete(command);
+    return InsertItem(mirrorMenu, id, pathId, label, new wxMenu(wxEmptyString, 0), &position);
 }
 
-void MenuMirror::ForgetItem(wxMenuItem* item)
+// Adding, removing and re-keying items is done with the bar detached; the refresh attaches it
+// again at its end. Texts and states change in place.
+void MenuMirror::Detach()
 {
-    m_itemTexts.erase(item);
-    wxMenu* subMenu = item->GetSubMenu();
-    if (!subMenu)
+    if (m_detached)
         return;
-    const wxMenuItemList& items = subMenu->GetMenuItems();
-    for (wxMenuItemList::const_iterator i = items.begin(); i != items.end(); ++i)
-        ForgetItem(*i);
+    m_frame->SetMenuBar(nullptr);
+    m_detached = true;
 }
 
 int MenuMirror::LookupMenuId(const wxString& path)
@@ -313,13 +444,13 @@ int MenuMirror::LookupMenuId(const wxString& path)
     // Default mode with a non-blank delimiter: "a//b" gives an empty middle token, which
     // matches nothing, and a trailing "/" gives no token.
     wxStringTokenizer tokens(path, wxS("/"));
-    const int index = m_mirrorMenuBar->FindMenu(tokens.GetNextToken());
+    const int index = FindTitle(tokens.GetNextToken());
     if (index == wxNOT_FOUND)
         return 0;
-    wxMenu* menu = m_mirrorMenuBar->GetMenu(index);
+    wxMenu* menu = m_mirrorMenuBar->GetMenu(static_cast<size_t>(index));
     int result = 0;
     while (tokens.HasMoreTokens()) {
-        const wxMenuItem* item = FindItemByLabel(menu, tokens.GetNextToken());
+        const wxMenuItem* item = LabelledItem(menu, tokens.GetNextToken());
         if (!item)
             return 0;
         result = item->GetId();

@@ -1,14 +1,16 @@
 // A copy of the host's menu bar as a toolkit menu bar, kept up to date on demand and never
-// rebuilt: entries are found again by identifier or by label and reused, relabelled or re-keyed,
-// new entries land at the host's position, and entries the host dropped stay. Mirror item
-// identifiers come from the menu path, not from the host.
+// rebuilt: entries are found again by label and reused, relabelled or re-keyed, new entries land
+// at the host's position, and entries the host dropped stay. Mirror item identifiers come from
+// the menu path, not from the host, and no two items of the mirror share one.
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include <wx/menu.h>
 #include <wx/string.h>
 
+#include "menu/HostMenuSnapshot.h"
 #include "platform/win32.h"
 
 class wxFrame;
@@ -19,20 +21,31 @@ public:
     explicit MenuMirror(wxFrame* frame);
     ~MenuMirror();
 
-    // Returns the number of entries of the host menu bar, -1 when the host has no menu.
+    // Returns the number of entries of the host menu bar, -1 when the host has no menu. Host
+    // menus that show what the last refresh read are not walked again.
     int RefreshMenuMirror();
     // Returns the number of entries of the host menu.
     int MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath);
     // Refreshes, then resolves a "/"-separated path of labels; 0 when it leads to no item.
     int LookupMenuId(const wxString& path);
+    // The next refresh walks every host menu again, as the first one did. A mirror refreshed
+    // so gives the same result as one that skipped the unchanged menus, which lets the two be
+    // compared.
+    void ForgetHostMenus();
 
     // The label a host text is mirrored under; false when the entry is not mirrored at all.
     static bool NormaliseMenuLabel(const wxString& hostText, wxString* label);
     static int MenuPathId(const wxString& path);
+    // A text without its "&" mnemonics ("&&" is a literal "&") and without what follows a TAB:
+    // what labels and path elements are compared as. A trailing "(&X)" keeps its "(X)".
+    static wxString LabelOf(const wxString& text);
     // -1 when the menu is null, the label is empty, or no direct item carries that label.
     static int FindItemIdByLabel(wxMenu* menu, const wxString& label);
     static wxMenuItem* FindItemById(wxMenu* menu, int id, wxMenu** parentOut);
 
+    // The one item of the mirror with that identifier and its menu; null (and parentOut null)
+    // when there is none.
+    wxMenuItem* FindMirrorItem(int id, wxMenu** parentOut) const;
     // The item's text as the host wrote it, accelerator text included; empty for an item that
     // is not the mirror's.
     wxString ItemText(const wxMenuItem* item) const;
@@ -43,21 +56,55 @@ public:
     std::unordered_map<int, int> m_hostCommandIds;
 
 private:
-    static wxMenuItem* FindItemByLabel(wxMenu* menu, const wxString& label);
-    static wxString LabelKey(const wxString& label);
+    struct ItemRecord {
+        // The toolkit drops an accelerator text it cannot parse from the item's own text, and
+        // relabelling compares the host's text exactly.
+        wxString text;
+        wxMenu* parent;
+        // The identifier the item's path gave when the item took its identifier.
+        int pathId;
+    };
+    struct MenuRecord {
+        // The host menu this mirror menu was last brought up to date with, and under which path.
+        HostMenuSnapshot host;
+        wxString parentPath;
+        // Per host entry, the mirror menu its submenu was mirrored into, or null.
+        std::vector<wxMenu*> children;
+        // Labels are unique within a mirror menu: an entry is found again by its label.
+        std::unordered_map<wxString, wxMenuItem*> byLabel;
+    };
 
-    void MirrorTopLevel(HMENU hostBar, int position);
-    void MirrorSubMenuEntry(HMENU hostMenu, int position, wxMenu* mirrorMenu,
-                            const wxString& label, const wxString& path, int* cursor);
-    void MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu,
-                       const wxString& label, const wxString& path, int* cursor);
-    wxMenuItem* InsertItem(wxMenu* mirrorMenu, int id, const wxString& label, wxMenu* subMenu,
-                           int* cursor);
-    void DeleteItem(wxMenu* mirrorMenu, wxMenuItem* item);
-    void ForgetItem(wxMenuItem* item);
+    bool HostBarUnchanged(HMENU hostBar) const;
+    bool SubtreeUnchanged(HMENU hostMenu, const wxMenu* mirrorMenu) const;
+    void MirrorTopLevel(size_t position);
+    int FindTitle(const wxString& title) const;
+    void AppendTopLevel(wxMenu* menu, const wxString& title);
+    wxMenu* MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
+                               const wxString& path, int* cursor);
+    void MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu, const wxString& label,
+                       const wxString& path, int* cursor);
+    wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& label) const;
+    int FreeIdentifier(int pathId, const wxMenuItem* holder);
+    void Rekey(wxMenuItem* item, int pathId);
+    void Relabel(wxMenuItem* item, const wxString& label);
+    wxMenuItem* InsertItem(wxMenu* mirrorMenu, int id, int pathId, const wxString& label,
+                           wxMenu* subMenu, int* cursor);
+    wxMenuItem* ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command, const wxString& label);
+    void Detach();
 
     wxFrame* m_frame;
-    // The host text each mirror item was last given: the toolkit drops an accelerator text it
-    // cannot parse from the item's own text, and relabelling compares the host's text exactly.
-    std::unordered_map<const wxMenuItem*, wxString> m_itemTexts;
+    // Structural edits are made with the bar detached from the frame; texts and states in place.
+    bool m_detached;
+    HostMenuSnapshot m_hostBar;
+    // Per host bar entry, the top-level mirror menu it was mirrored into, or null.
+    std::vector<wxMenu*> m_topLevelMenus;
+    // Top-level titles to the first bar position holding them, exactly and as labels.
+    std::unordered_map<wxString, int> m_titles;
+    std::unordered_map<wxString, int> m_titleLabels;
+    std::unordered_map<const wxMenu*, MenuRecord> m_menus;
+    std::unordered_map<int, wxMenuItem*> m_items;
+    std::unordered_map<const wxMenuItem*, ItemRecord> m_itemRecords;
+    // Per path identifier, the last identifier handed out for it: every identifier from the
+    // path's own up to that one is taken, while no item gives its identifier up.
+    std::unordered_map<int, int> m_lastFreeIdentifiers;
 };

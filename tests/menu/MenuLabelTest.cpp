@@ -67,6 +67,28 @@ TEST(NormaliseMenuLabel, GivesTheMirrorLabelOrSkipsTheEntry)
     }
 }
 
+struct StripCase {
+    const char* text;
+    const char* label;
+};
+
+// Only the "&" mnemonics and the accelerator text go; the toolkit's default would also cut a
+// trailing "(&X)".
+const StripCase kStripCases[] = {
+    {"&Copy\tCtrl+C", "Copy"},
+    {"Options(&O)", "Options(O)"},
+    {"&Tools(&T)", "Tools(T)"},
+    {"Fish && Chips", "Fish & Chips"},
+    {"a\tb\tc", "a"},
+    {"&", ""},
+};
+
+TEST(LabelOf, StripsMnemonicsAndTheAcceleratorText)
+{
+    for (const StripCase& c : kStripCases)
+        EXPECT_EQ(MenuMirror::LabelOf(c.text).utf8_string(), c.label) << '"' << c.text << '"';
+}
+
 struct PathIdCase {
     const char* path;  // UTF-8
     int id;

@@ -1,6 +1,7 @@
 // The mirror against live menus of the Win32 stand-in: what a refresh builds, what a later
 // refresh changes after the host changed its menus, and what the host-menu readers read.
 #include "host/ExtensionState.h"
+#include "host/HostCodePage.h"
 #include "menu/HostMenuReader.h"
 #include "menu/MenuMirror.h"
 #include "platform/standin.h"
@@ -11,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,49 @@ std::string Utf8(const wxString& text)
     return text.utf8_string();
 }
 
+// Counts how often the mirror detaches or attaches its bar, the toolkit work a refresh of an
+// unchanged host must not do.
+class CountingFrame : public wxFrame {
+public:
+    CountingFrame() : wxFrame(nullptr, wxID_ANY, "mirror") {}
+    void SetMenuBar(wxMenuBar* bar) override
+    {
+        ++m_setMenuBarCalls;
+        wxFrame::SetMenuBar(bar);
+    }
+    int m_setMenuBarCalls = 0;
+};
+
+void SetEntry(HMENU menu, int position, UINT mask, const char* text, UINT id)
+{
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = mask;
+    info.dwTypeData = const_cast<char*>(text);
+    info.wID = id;
+    SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
+}
+
+void Relabel(HMENU menu, int position, const char* text)
+{
+    SetEntry(menu, position, MIIM_STRING, text, 0);
+}
+
+HMENU PopupAt(HMENU parent, int position, const char* text)
+{
+    HMENU menu = CreatePopupMenu();
+    InsertMenuA(parent, static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(menu), text);
+    return menu;
+}
+
+// A host tree for the refresh cases, with every handle and command a change touches.
+struct HostTree {
+    HMENU edit, more, view;
+    UINT copy, paste, deep, hidden;
+    UINT nextId;
+};
+
 class MirrorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,7 +105,7 @@ protected:
         m_host = CreateWindowExA(0, "MirrorTestHost", "Untitled - SketchUp", WS_OVERLAPPEDWINDOW,
                                  0, 0, 800, 600, nullptr, m_bar, nullptr, nullptr);
         g_extensionState.hostWindow = m_host;
-        m_frame = new wxFrame(nullptr, wxID_ANY, "mirror");
+        m_frame = new CountingFrame;
         m_mirror = new MenuMirror(m_frame);
     }
 
@@ -86,13 +131,20 @@ protected:
         return id;
     }
 
-    void Relabel(HMENU menu, int position, const char* text)
+    HostTree BuildTree()
     {
-        MENUITEMINFOA info = {};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STRING;
-        info.dwTypeData = const_cast<char*>(text);
-        SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
+        HostTree tree = {};
+        HMENU bar = CreateMenu();
+        SetMenu(m_host, bar);
+        tree.edit = Popup(bar, "&Edit");
+        tree.copy = Command(tree.edit, "&Copy\tCtrl+C");
+        tree.paste = Command(tree.edit, "&Paste\tCtrl+V");
+        tree.more = Popup(tree.edit, "&More");
+        tree.deep = Command(tree.more, "Deep");
+        tree.view = Popup(bar, "&View");
+        tree.hidden = Command(tree.view, "Hidden", MF_STRING | MF_CHECKED);
+        tree.nextId = 5000;
+        return tree;
     }
 
     wxMenu* Mirrored(const char* title) const
@@ -121,33 +173,40 @@ protected:
         return entry == m_mirror->m_hostCommandIds.end() ? -1 : entry->second;
     }
 
-    // Everything about the mirror that a refresh could change, items by identity included.
-    std::string Dump() const
+    // Everything about a mirror that a refresh could change; items by identity too, unless two
+    // mirrors are compared.
+    static std::string Dump(const MenuMirror& mirror, bool identity = true)
     {
         std::string dump;
-        for (size_t i = 0; i < m_mirror->m_mirrorMenuBar->GetMenuCount(); ++i) {
-            dump += Utf8(m_mirror->m_mirrorMenuBar->GetMenuLabel(i)) + "\n";
-            DumpMenu(m_mirror->m_mirrorMenuBar->GetMenu(i), "  ", &dump);
+        for (size_t i = 0; i < mirror.m_mirrorMenuBar->GetMenuCount(); ++i) {
+            dump += Utf8(mirror.m_mirrorMenuBar->GetMenuLabel(i)) + "\n";
+            DumpMenu(mirror, mirror.m_mirrorMenuBar->GetMenu(i), "  ", identity, &dump);
         }
-        for (const auto& entry : m_mirror->m_hostCommandIds)
+        const std::map<int, int> hostIds(mirror.m_hostCommandIds.begin(), mirror.m_hostCommandIds.end());
+        for (const auto& entry : hostIds)
             dump += std::to_string(entry.first) + "->" + std::to_string(entry.second) + "\n";
         return dump;
     }
 
-    void DumpMenu(wxMenu* menu, const std::string& indent, std::string* dump) const
+    static void DumpMenu(const MenuMirror& mirror, wxMenu* menu, const std::string& indent,
+                         bool identity, std::string* dump)
     {
         for (wxMenuItem* item : menu->GetMenuItems()) {
-            *dump += indent + std::to_string(reinterpret_cast<uintptr_t>(item)) + " " +
-                     std::to_string(item->GetId()) + " [" + Utf8(m_mirror->ItemText(item)) + "] [" +
-                     Utf8(item->GetItemLabel()) + "] " + (item->IsEnabled() ? "on" : "off") + "\n";
+            *dump += indent;
+            if (identity)
+                *dump += std::to_string(reinterpret_cast<uintptr_t>(item)) + " ";
+            *dump += std::to_string(item->GetId()) + " [" + Utf8(mirror.ItemText(item)) +
+                     "] [" + Utf8(item->GetItemLabel()) + "] " + (item->IsEnabled() ? "on" : "off") + "\n";
             if (item->GetSubMenu())
-                DumpMenu(item->GetSubMenu(), indent + "  ", dump);
+                DumpMenu(mirror, item->GetSubMenu(), indent + "  ", identity, dump);
         }
     }
 
+    std::string Dump() const { return Dump(*m_mirror); }
+
     HWND m_host = nullptr;
     HMENU m_bar = nullptr;
-    wxFrame* m_frame = nullptr;
+    CountingFrame* m_frame = nullptr;
     MenuMirror* m_mirror = nullptr;
     UINT m_nextId = 100;
 };
@@ -307,35 +366,56 @@ TEST_F(MirrorTest, ARelabelledCommandGetsANewItemAtItsPositionAndTheOldOneStays)
     EXPECT_EQ(HostIdOf(idB), static_cast<int>(command));
 }
 
-// "Edit/ah" and "Edit/hb" give the same identifier. When the host renames "ah" to "hb", the item
-// found under that identifier takes the new text, and the item that already carried the label
-// "hb" (under another identifier, as "hb(&Q)") is dropped with its map entry.
-TEST_F(MirrorTest, AnItemRelabelledUnderItsIdentifierReplacesTheItemOfThatLabel)
+// Siblings whose paths give one identifier ("Tools/All Look" and "Tools/All Undo" both 9648),
+// every path below a TAB in a title or a submenu label (the identifier stops at the TAB), and
+// a path giving 0 ("A/" and 0xCB, 65 + 94 - 159): each entry has an item of its own, the first
+// in the host's order under the path's identifier and the others under the next free ones.
+TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
 {
-    HMENU edit = Popup(m_bar, "&Edit");
-    const UINT ah = Command(edit, "ah");
-    const UINT hbq = Command(edit, "hb(&Q)");
-    m_mirror->RefreshMenuMirror();
-    const int id = MenuMirror::MenuPathId("&Edit/ah");
-    const int otherId = MenuMirror::MenuPathId("&Edit/hb(&Q)");
-    ASSERT_EQ(id, MenuMirror::MenuPathId("&Edit/hb"));
-    wxMenuItem* item = ItemAt(Mirrored("&Edit"), 0);
-    ASSERT_EQ(item->GetId(), id);
-    ASSERT_EQ(HostIdOf(otherId), static_cast<int>(hbq));
-
-    Relabel(edit, 0, "hb");
-    DeleteMenu(edit, 1, MF_BYPOSITION);
-    m_mirror->RefreshMenuMirror();
-    ASSERT_EQ(Texts(Mirrored("&Edit")), (std::vector<std::string>{"hb"}));
-    EXPECT_EQ(ItemAt(Mirrored("&Edit"), 0), item);
-    EXPECT_EQ(item->GetId(), id);
-    EXPECT_EQ(HostIdOf(id), static_cast<int>(ah));
-    EXPECT_EQ(HostIdOf(otherId), -1);
+    HMENU tools = Popup(m_bar, "&Tools");
+    const UINT look = Command(tools, "All Look");
+    const UINT undo = Command(tools, "All Undo");
+    HMENU sub = Popup(tools, "Sub\tCtrl+U");
+    const UINT one = Command(sub, "One");
+    const UINT two = Command(sub, "Two");
+    HMENU draw = Popup(m_bar, "&Draw\tAlt+D");
+    const UINT line = Command(draw, "Line");
+    const UINT arc = Command(draw, "Arc");
+    HMENU a = Popup(m_bar, "A");
+    const UINT zero = Command(a, "\xCB");
+    const int subId = MenuMirror::MenuPathId("&Tools/Sub");
+    const int drawId = MenuMirror::MenuPathId("&Draw");
+    ASSERT_EQ(MenuMirror::MenuPathId("&Tools/All Look"), 9648);
+    ASSERT_EQ(MenuMirror::MenuPathId("&Tools/All Undo"), 9648);
+    ASSERT_EQ(MenuMirror::MenuPathId("A/\xCB"), 0);
+    struct {
+        const char* path;  // Windows-1252
+        int id;
+        UINT hostId;
+    } const rows[] = {
+        {"Tools/All Look", 9648, look},     {"Tools/All Undo", 9649, undo},
+        {"Tools/Sub/One", subId + 1, one},  {"Tools/Sub/Two", subId + 2, two},
+        {"Draw/Line", drawId, line},        {"Draw/Arc", drawId + 1, arc},
+        {"A/\xCB", 1, zero},
+    };
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const std::string before = refresh ? Dump() : std::string();
+        for (const auto& row : rows) {
+            const wxString path = HostCodePage::ToText(row.path);
+            EXPECT_EQ(m_mirror->LookupMenuId(path), row.id) << row.path;
+            EXPECT_EQ(HostIdOf(row.id), static_cast<int>(row.hostId)) << row.path;
+            EXPECT_EQ(m_mirror->ItemText(m_mirror->FindMirrorItem(row.id, nullptr)), path.AfterLast('/'));
+        }
+        EXPECT_EQ(m_mirror->LookupMenuId("Tools/Sub"), subId);
+        if (refresh)
+            EXPECT_EQ(Dump(), before) << "an identical refresh changes nothing";
+    }
 }
 
-// "Tools(&T)" has the label "Tools" but another path, so another identifier: the submenu found
-// by label is brought up to date, and its item is re-keyed to the new path.
-TEST_F(MirrorTest, ASubmenuFoundByLabelUnderAnotherIdentifierIsReused)
+// Below a TAB every path gives the identifier of the path up to it, here the submenu entry's
+// own: the items found again by label take the next free identifiers, and their old ones leave
+// the map.
+TEST_F(MirrorTest, ItemsFoundByLabelUnderANewPathTakeItsIdentifiers)
 {
     HMENU edit = Popup(m_bar, "&Edit");
     HMENU tools = Popup(edit, "&Tools");
@@ -344,18 +424,115 @@ TEST_F(MirrorTest, ASubmenuFoundByLabelUnderAnotherIdentifierIsReused)
     wxMenuItem* entry = ItemAt(Mirrored("&Edit"), 0);
     wxMenuItem* oneItem = entry->GetSubMenu()->FindItemByPosition(0);
     const int oldOneId = MenuMirror::MenuPathId("&Edit/&Tools/One");
+    ASSERT_EQ(oneItem->GetId(), oldOneId);
 
-    Relabel(edit, 0, "Tools(&T)");
-    Command(tools, "Two");
+    Relabel(edit, 0, "&Tools\tAlt+T");
+    const UINT two = Command(tools, "Two");
     m_mirror->RefreshMenuMirror();
     ASSERT_EQ(Mirrored("&Edit")->GetMenuItemCount(), 1u);
     EXPECT_EQ(ItemAt(Mirrored("&Edit"), 0), entry);
     EXPECT_EQ(Texts(entry->GetSubMenu()), (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(entry->GetSubMenu()->FindItemByPosition(0), oneItem);
-    const int newOneId = MenuMirror::MenuPathId("&Edit/Tools(&T)/One");
-    EXPECT_EQ(oneItem->GetId(), newOneId);
-    EXPECT_EQ(HostIdOf(newOneId), static_cast<int>(one));
+    const int toolsId = MenuMirror::MenuPathId("&Edit/&Tools");
+    EXPECT_EQ(entry->GetId(), toolsId);
+    EXPECT_EQ(oneItem->GetId(), toolsId + 1);
+    EXPECT_EQ(m_mirror->LookupMenuId("Edit/Tools/Two"), toolsId + 2);
+    EXPECT_EQ(HostIdOf(toolsId + 1), static_cast<int>(one));
+    EXPECT_EQ(HostIdOf(toolsId + 2), static_cast<int>(two));
     EXPECT_EQ(HostIdOf(oldOneId), -1);
+}
+
+// The entry keeps its place and identifier, leaves the map of host commands, and its children
+// resolve.
+TEST_F(MirrorTest, ACommandThatBecameASubmenuIsMirroredAsOne)
+{
+    HMENU tools = Popup(m_bar, "&Tools");
+    Command(tools, "First");
+    const UINT morph = Command(tools, "Morph");
+    Command(tools, "Last");
+    const int morphId = MenuMirror::MenuPathId("&Tools/Morph");
+    ASSERT_EQ(m_mirror->LookupMenuId("Tools/Morph"), morphId);
+    ASSERT_EQ(HostIdOf(morphId), static_cast<int>(morph));
+
+    DeleteMenu(tools, morph, MF_BYCOMMAND);
+    HMENU sub = PopupAt(tools, 1, "Morph");
+    const UINT child = Command(sub, "Child");
+    const int childId = MenuMirror::MenuPathId("&Tools/Morph/Child");
+    EXPECT_EQ(m_mirror->LookupMenuId("Tools/Morph/Child"), childId);
+    EXPECT_EQ(HostIdOf(childId), static_cast<int>(child));
+    EXPECT_EQ(Texts(Mirrored("&Tools")), (std::vector<std::string>{"First", "Morph", "Last"}));
+    wxMenuItem* entry = ItemAt(Mirrored("&Tools"), 1);
+    EXPECT_NE(entry->GetSubMenu(), nullptr);
+    EXPECT_EQ(entry->GetId(), morphId);
+    EXPECT_EQ(HostIdOf(morphId), -1);
+}
+
+// Each kind of host change, and whether the mirror then has toolkit items to add, replace or
+// re-key, which it does with its bar detached; texts, states and host commands change in place.
+struct HostChange {
+    const char* name;
+    void (*apply)(HostTree* tree);
+    bool detaches;
+};
+
+const HostChange kHostChanges[] = {
+    {"nothing", [](HostTree*) {}, false},
+    {"command added",
+     [](HostTree* t) { InsertMenuA(t->edit, 1, MF_BYPOSITION | MF_STRING, t->nextId++, "Cu&t"); }, true},
+    {"command added in a submenu",
+     [](HostTree* t) { AppendMenuA(t->more, MF_STRING, t->nextId++, "Deeper"); }, true},
+    {"command removed", [](HostTree* t) { DeleteMenu(t->edit, t->copy, MF_BYCOMMAND); }, false},
+    {"command relabelled", [](HostTree* t) { Relabel(t->edit, 0, "C&lone\tCtrl+C"); }, true},
+    {"accelerator text changed", [](HostTree* t) { Relabel(t->edit, 1, "&Paste\tCtrl+Shift+V"); }, false},
+    {"host command re-keyed", [](HostTree* t) { SetEntry(t->edit, 1, MIIM_ID, nullptr, t->nextId++); },
+     false},
+    {"state changed", [](HostTree* t) { CheckMenuItem(t->view, t->hidden, MF_BYCOMMAND | MF_UNCHECKED); },
+     false},
+    {"state changed in a submenu",
+     [](HostTree* t) { EnableMenuItem(t->more, t->deep, MF_BYCOMMAND | MF_GRAYED); }, false},
+    {"submenu added",
+     [](HostTree* t) { AppendMenuA(PopupAt(t->edit, 2, "E&xtra"), MF_STRING, t->nextId++, "Inside"); },
+     true},
+    {"menu added to the bar",
+     [](HostTree* t) {
+         HMENU bar = GetMenu(g_extensionState.hostWindow);
+         AppendMenuA(PopupAt(bar, 1, "&Window"), MF_STRING, t->nextId++, "Tile");
+     },
+     true},
+    {"command became a submenu",
+     [](HostTree* t) {
+         DeleteMenu(t->edit, t->paste, MF_BYCOMMAND);
+         AppendMenuA(PopupAt(t->edit, 1, "&Paste"), MF_STRING, t->nextId++, "Special");
+     },
+     true},
+};
+
+// A refresh walks only the host menus that changed since the last one, and does no toolkit work
+// when none did; what it gives is what a walk of every menu gives.
+TEST_F(MirrorTest, ARefreshAfterAHostChangeGivesWhatAWalkOfEveryMenuGives)
+{
+    for (const HostChange& change : kHostChanges) {
+        SCOPED_TRACE(change.name);
+        HostTree tree = BuildTree();
+        CountingFrame* frame = new CountingFrame;
+        CountingFrame* walkingFrame = new CountingFrame;
+        {
+            MenuMirror mirror(frame);
+            MenuMirror walking(walkingFrame);
+            mirror.RefreshMenuMirror();
+            walking.RefreshMenuMirror();
+            change.apply(&tree);
+            frame->m_setMenuBarCalls = 0;
+            mirror.RefreshMenuMirror();
+            walking.ForgetHostMenus();
+            walking.RefreshMenuMirror();
+            EXPECT_EQ(Dump(mirror, false), Dump(walking, false));
+            EXPECT_EQ(frame->m_setMenuBarCalls, change.detaches ? 2 : 0);
+            EXPECT_EQ(frame->GetMenuBar(), mirror.m_mirrorMenuBar);
+        }
+        frame->Destroy();
+        walkingFrame->Destroy();
+    }
 }
 
 TEST_F(MirrorTest, LongPathsGiveIdentifiersBeyondTheToolkitsOwnRange)

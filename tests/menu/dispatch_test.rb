@@ -189,4 +189,36 @@ class MenuDispatchTest < MenuTest
   ensure
     nested&.TWRemoveObject(nested)
   end
+
+  # Siblings whose paths give one identifier ("Tools/All Look" and "Tools/All Undo" both 9648)
+  # each have an item of their own and run their own commands.
+  def test_siblings_with_colliding_identifiers_run_their_own_commands
+    look = TestHost.add_menu_item('Tools', 'All Look')
+    undo = TestHost.add_menu_item('Tools', 'All Undo')
+    assert_equal 9648, id('Tools/All Look')
+    refute_includes [0, 9648], id('Tools/All Undo')
+    send_path('Tools/All Look')
+    send_path('Tools/All Undo')
+    assert_equal [look, undo], TestHost.commands_run
+    assert_empty keys_typed
+  ensure
+    TestHost.remove_menu_item('Tools/All Look') if look
+    TestHost.remove_menu_item('Tools/All Undo') if undo
+  end
+
+  # A command that the host turns into a submenu of the same label is mirrored as that submenu
+  # ("Tools/Morph/Child" is 14539).
+  def test_the_commands_of_a_submenu_that_was_a_command_run
+    TestHost.add_menu_item('Tools', 'Morph')
+    refute_equal 0, id('Tools/Morph')
+    TestHost.remove_menu_item('Tools/Morph')
+    TestHost.add_submenu('Tools', 'Morph')
+    child = TestHost.add_menu_item('Tools/Morph', 'Child')
+    assert_equal 14539, id('Tools/Morph/Child')
+    send_path('Tools/Morph/Child')
+    assert_equal [child], TestHost.commands_run
+    assert_empty keys_typed
+  ensure
+    TestHost.remove_menu_item('Tools/Morph') if TestHost.menu_texts('Tools').include?('Morph')
+  end
 end

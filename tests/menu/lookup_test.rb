@@ -101,35 +101,37 @@ class MenuLookupTest < MenuTest
     TestHost.add_submenu('Tools', 'Units(&U)')
     TestHost.add_menu_item('Tools/Units(U)', 'Metric')
     paths = ['Edit/Copy', 'Edit/Redo', 'Edit/Unhide/Selected', 'View/Section Planes',
-             'Tools/Fish && Chips/Cod', 'Tools/Units/Metric']
+             'Tools/Fish && Chips/Cod', 'Tools/Units(U)/Metric']
     first = paths.map { |path| id(path) }
     refute_includes first, 0
     assert_equal first, paths.map { |path| id(path) }
     TestHost.add_menu_item('Tools/Fish & Chips', 'Haddock')
     TestHost.add_menu_item('Tools/Units(U)', 'Imperial')
     refute_equal 0, id('Tools/Fish && Chips/Haddock')
-    refute_equal 0, id('Tools/Units/Imperial')
+    refute_equal 0, id('Tools/Units(U)/Imperial')
     assert_equal first, paths.map { |path| id(path) }
   ensure
     TestHost.remove_menu_item('Tools/Fish & Chips')
     TestHost.remove_menu_item('Tools/Units(U)')
   end
 
-  # "Unhide(&N)" has the label of "U&nhide" but another path: the submenu mirrored under that
-  # label is brought up to date, and its items take the identifiers of the new path
-  # ("Edit/Unhide(N)/Selected" is 25070).
-  def test_a_relabelled_submenu_entry_keeps_its_mirror_submenu
-    assert_equal 20434, id('Edit/Unhide/Selected')
-    TestHost.set_menu_label('Edit/Unhide', 'Unhide(&N)')
-    everything = TestHost.add_menu_item('Edit/Unhide(N)', 'Everything')
-    assert_equal 25070, id('Edit/Unhide/Selected')
-    refute_equal 0, id('Edit/Unhide/Everything')
-    send_path('Edit/Unhide/Everything')
-    assert_equal [everything], TestHost.commands_run
+  # A trailing "(&X)", the mnemonic form of localised menus, loses only its "&", in the labels
+  # of items and in top-level titles alike ("Edit/Options(O)" is 10355).
+  def test_a_trailing_mnemonic_in_parentheses_stays_in_the_label
+    options = TestHost.add_menu_item('Edit', 'Options(&O)')
+    TestHost.add_submenu('', '&Scenes(&S)')
+    play = TestHost.add_menu_item('Scenes(S)', 'P&lay')
+    assert_equal 10355, id('Edit/Options(O)')
+    assert_equal 0, id('Edit/Options')
+    refute_equal 0, id('Scenes(S)/Play')
+    assert_equal id('Scenes(S)/Play'), id('&Scenes(&S)/Play'), 'the title matches with its mnemonics too'
+    assert_equal 0, id('Scenes/Play')
+    send_path('Edit/Options(O)')
+    send_path('Scenes(S)/Play')
+    assert_equal [options, play], TestHost.commands_run
+    assert_empty keys_typed
   ensure
-    if TestHost.menu_texts('Edit').include?('Unhide(&N)')
-      TestHost.remove_menu_item('Edit/Unhide(N)/Everything') if everything
-      TestHost.set_menu_label('Edit/Unhide(N)', 'U&nhide')
-    end
+    TestHost.remove_menu_item('Edit/Options(O)') if options
+    TestHost.remove_menu_item('Scenes(S)') if play
   end
 end
