@@ -1,8 +1,11 @@
-// The cost of one menu path lookup (what TWGetMenuID does: a full refresh of the mirror and the
-// lookup) on a host menu tree of 2,000 commands in 40 menus, against merely reading every host
-// entry once with GetMenuItemInfoA, both measured in this run. The first lookup, which builds
-// the mirror, is reported apart from the later ones, which find every entry in place.
+// The cost of menu path lookups (what TWGetMenuID does: a refresh of the mirror and the lookup)
+// and of running a menu command by path (what TWSendMenuAction does) against merely reading
+// every host entry once with GetMenuItemInfoA, measured in this run for host trees of 40 menus
+// of 50 commands, 200 menus of 50 and one menu of 2,000: on an unchanged host, after one host
+// entry changed, and for the first lookup, which builds the mirror.
 #include "host/ExtensionState.h"
+#include "host/ToolkitBridge.h"
+#include "menu/MenuCommandDispatch.h"
 #include "menu/MenuMirror.h"
 #include "platform/standin.h"
 
@@ -17,32 +20,64 @@
 #include <string>
 #include <vector>
 
+// No key macro is played here: every path sent must verify.
+HWND ToolkitBridge::WindowHandle(const wxWindow*)
+{
+    return nullptr;
+}
+
 namespace {
 
-const int kMenus = 40;
-const int kCommandsPerMenu = 50;
 const int kRuns = 21;
+const int kFirstLookupRuns = 3;
+const UINT kFirstHostId = 1000;
+
+struct Layout {
+    const char* name;
+    int menus;
+    int commandsPerMenu;
+    // The ratio goal after one host entry changed, or null.
+    const char* changedGoal;
+};
+
+const Layout kLayouts[] = {
+    {"40x50", 40, 50, "<= 10"},
+    {"200x50", 200, 50, nullptr},
+    {"1x2000", 1, 2000, nullptr},
+};
+
+int g_commandsSent = 0;
+
+LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        ++g_commandsSent;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
 
 // Texts shaped like the host's: a mnemonic, words, and an accelerator text on some entries.
-std::string CommandText(int menu, int command)
+std::string CommandText(int menu, int command, const char* accelerator = nullptr)
 {
     std::string text = "&Command " + std::to_string(command) + " of Menu " + std::to_string(menu);
-    if (command % 5 == 0)
+    if (accelerator)
+        text += accelerator;
+    else if (command % 5 == 0)
         text += "\tCtrl+Shift+F" + std::to_string(1 + command % 12);
     return text;
 }
 
-HWND CreateHost()
+HWND CreateHost(const Layout& layout)
 {
+    standin::reset();
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpfnWndProc = HostProcedure;
     windowClass.lpszClassName = "MenuBenchHost";
     RegisterClassA(&windowClass);
     HMENU bar = CreateMenu();
-    UINT nextId = 1000;
-    for (int m = 0; m < kMenus; ++m) {
+    UINT nextId = kFirstHostId;
+    for (int m = 0; m < layout.menus; ++m) {
         HMENU menu = CreatePopupMenu();
-        for (int c = 0; c < kCommandsPerMenu; ++c)
+        for (int c = 0; c < layout.commandsPerMenu; ++c)
             AppendMenuA(menu, MF_STRING, nextId++, CommandText(m, c).c_str());
         const std::string title = "Menu &" + std::to_string(m);
         AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title.c_str());
@@ -87,6 +122,150 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+void PrintRatio(const std::string& what, double ratio, const char* goal)
+{
+    std::printf("RATIO\t%s\t%.2f\t%s\n", what.c_str(), ratio, goal ? goal : "-");
+}
+
+// One layout's host, mirror and dispatch, the path of its last command and that command's
+// host identifier.
+class Bench {
+public:
+    explicit Bench(const Layout& layout)
+        : m_layout(layout),
+          m_host(CreateHost(layout)),
+          m_frame(new wxFrame(nullptr, wxID_ANY, "HiddenFrame")),
+          m_mirror(new MenuMirror(m_frame)),
+          m_dispatch(new MenuCommandDispatch(m_mirror)),
+          m_path(wxString::Format("Menu %d/Command %d of Menu %d", layout.menus - 1,
+                                  layout.commandsPerMenu - 1, layout.menus - 1))
+    {
+        g_extensionState.hostWindow = m_host;
+    }
+
+    ~Bench()
+    {
+        delete m_dispatch;
+        delete m_mirror;
+        // Without an event loop a destroyed frame would never go, and the toolkit's work would
+        // grow with the frames left over.
+        delete m_frame;
+        g_extensionState.hostWindow = nullptr;
+    }
+
+    double Lookup(bool* ok)
+    {
+        int id = 0;
+        const double ms = Milliseconds([&] { id = m_mirror->LookupMenuId(m_path); });
+        *ok = *ok && id > 0;
+        return ms;
+    }
+
+    double Send(bool* ok)
+    {
+        const int sent = g_commandsSent;
+        const double ms = Milliseconds([&] { m_dispatch->SendMenuAction(m_path); });
+        *ok = *ok && g_commandsSent == sent + 1;
+        return ms;
+    }
+
+    double Read()
+    {
+        return Milliseconds([&] { m_bytes = ReadEveryEntry(GetMenu(m_host)); });
+    }
+
+    // An entry in the middle of the tree changes its state or its accelerator text.
+    void ChangeOneEntry(int run, bool text)
+    {
+        HMENU menu = GetSubMenu(GetMenu(m_host), m_layout.menus / 2);
+        const UINT position = static_cast<UINT>(m_layout.commandsPerMenu / 2);
+        if (text) {
+            std::string label = CommandText(m_layout.menus / 2, static_cast<int>(position),
+                                            run % 2 ? "\tCtrl+1" : "\tCtrl+2");
+            MENUITEMINFOA info = {};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_STRING;
+            info.dwTypeData = &label[0];
+            SetMenuItemInfoA(menu, position, TRUE, &info);
+        } else {
+            const bool grayed = GetMenuState(menu, position, MF_BYPOSITION) & MF_GRAYED;
+            EnableMenuItem(menu, position, MF_BYPOSITION | (grayed ? MF_ENABLED : MF_GRAYED));
+        }
+    }
+
+    size_t m_bytes = 0;
+
+private:
+    const Layout& m_layout;
+    HWND m_host;
+    wxFrame* m_frame;
+    MenuMirror* m_mirror;
+    MenuCommandDispatch* m_dispatch;
+    wxString m_path;
+};
+
+struct Figures {
+    double first;
+    double lookup;
+    double send;
+    double afterState;
+    double afterText;
+    double read;
+    size_t bytes;
+};
+
+double FirstLookup(const Layout& layout, bool* ok)
+{
+    std::vector<double> runs;
+    for (int run = 0; run < kFirstLookupRuns; ++run) {
+        Bench bench(layout);
+        runs.push_back(bench.Lookup(ok));
+    }
+    return Median(runs);
+}
+
+Figures Measure(const Layout& layout, bool* ok)
+{
+    Figures figures = {};
+    figures.first = FirstLookup(layout, ok);
+    Bench bench(layout);
+    bench.Lookup(ok);
+    std::vector<double> reads, lookups, sends, afterState, afterText;
+    for (int run = 0; run < kRuns; ++run) {
+        reads.push_back(bench.Read());
+        lookups.push_back(bench.Lookup(ok));
+        sends.push_back(bench.Send(ok));
+        bench.ChangeOneEntry(run, false);
+        afterState.push_back(bench.Lookup(ok));
+        bench.ChangeOneEntry(run, true);
+        afterText.push_back(bench.Lookup(ok));
+    }
+    figures.read = Median(reads);
+    figures.lookup = Median(lookups);
+    figures.send = Median(sends);
+    figures.afterState = Median(afterState);
+    figures.afterText = Median(afterText);
+    figures.bytes = bench.m_bytes;
+    return figures;
+}
+
+void Report(const Layout& layout, const Figures& f)
+{
+    std::printf("host menu tree %s: %d commands in %d menus (%zu bytes of text)\n", layout.name,
+                layout.menus * layout.commandsPerMenu, layout.menus, f.bytes);
+    std::printf("  reading every host entry once (median):   %9.3f ms\n", f.read);
+    std::printf("  first lookup, building the mirror:        %9.3f ms\n", f.first);
+    std::printf("  lookup, host unchanged (median):          %9.3f ms\n", f.lookup);
+    std::printf("  send, host unchanged (median):            %9.3f ms\n", f.send);
+    std::printf("  lookup after one state changed (median):  %9.3f ms\n", f.afterState);
+    std::printf("  lookup after one text changed (median):   %9.3f ms\n", f.afterText);
+    const std::string prefix = std::string("menu ") + layout.name + ": ";
+    PrintRatio(prefix + "lookup, host unchanged / bare read", f.lookup / f.read, "<= 3");
+    PrintRatio(prefix + "send, host unchanged / bare read", f.send / f.read, "<= 3");
+    PrintRatio(prefix + "lookup after a state change / bare read", f.afterState / f.read, layout.changedGoal);
+    PrintRatio(prefix + "lookup after a text change / bare read", f.afterText / f.read, layout.changedGoal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,40 +275,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the toolkit needs a display\n");
         return 1;
     }
-    standin::reset();
-    g_extensionState.hostWindow = CreateHost();
-    HMENU bar = GetMenu(g_extensionState.hostWindow);
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "HiddenFrame");
-    MenuMirror* mirror = new MenuMirror(frame);
-    const wxString path = wxString::Format("Menu %d/Command %d of Menu %d", kMenus - 1,
-                                           kCommandsPerMenu - 1, kMenus - 1);
-
-    int id = 0;
-    const double first = Milliseconds([&] { id = mirror->LookupMenuId(path); });
-    std::vector<double> lookups, reads;
-    size_t bytes = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        reads.push_back(Milliseconds([&] { bytes = ReadEveryEntry(bar); }));
-        lookups.push_back(Milliseconds([&] {
-            if (mirror->LookupMenuId(path) != id)
-                id = -1;
-        }));
-    }
-    if (id <= 0) {
-        std::fprintf(stderr, "the lookup of %s failed\n", static_cast<const char*>(path.utf8_str()));
+    bool ok = true;
+    std::vector<Figures> figures;
+    for (const Layout& layout : kLayouts)
+        figures.push_back(Measure(layout, &ok));
+    for (size_t i = 0; i < figures.size(); ++i)
+        Report(kLayouts[i], figures[i]);
+    // 40x50 and 200x50: 2,000 and 10,000 commands.
+    PrintRatio("menu: first lookup, 10,000 / 2,000 commands", figures[1].first / figures[0].first, "<= 6");
+    wxEntryCleanup();
+    if (!ok) {
+        std::fprintf(stderr, "a lookup found nothing or a path was not sent as the host's command\n");
         return 1;
     }
-    const double lookup = Median(lookups);
-    const double read = Median(reads);
-    std::printf("host menu tree: %d commands in %d menus (%zu bytes of text)\n",
-                kMenus * kCommandsPerMenu, kMenus, bytes);
-    std::printf("first lookup, building the mirror:        %9.3f ms\n", first);
-    std::printf("lookup with the mirror in place (median): %9.3f ms\n", lookup);
-    std::printf("reading every host entry once (median):   %9.3f ms\n", read);
-    std::printf("ratio, lookup to reading:                 %9.1f\n", lookup / read);
-    std::printf("ratio, first lookup to reading:           %9.1f\n", first / read);
-    delete mirror;
-    frame->Destroy();
-    wxEntryCleanup();
     return 0;
 }

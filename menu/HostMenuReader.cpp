@@ -61,6 +61,18 @@ int HostMenuReader::HostMenuItemCount(HMENU menu)
     return count == -1 ? 0 : count;
 }
 
+void HostMenuReader::CommandIds(HMENU menu, std::unordered_set<UINT>* ids)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        HMENU subMenu = GetSubMenu(menu, position);
+        if (subMenu)
+            CommandIds(subMenu, ids);
+        else
+            ids->insert(GetMenuItemID(menu, position));
+    }
+}
+
 HMENU HostMenuReader::OrHostMenuBar(HMENU menu)
 {
     return menu ? menu : GetMenu(g_extensionState.hostWindow);

@@ -2,6 +2,8 @@
 // except in HostMenuItemCount, where it has no entries.
 #pragma once
 
+#include <unordered_set>
+
 #include <wx/string.h>
 
 #include "platform/win32.h"
@@ -18,6 +20,8 @@ public:
     // The submenu of the first entry whose text holds the first character of name.
     static HMENU FindHostSubMenu(HMENU menu, const wxString& name);
     static int HostMenuItemCount(HMENU menu);
+    // Adds the command identifier of every entry of the menu and its submenus.
+    static void CommandIds(HMENU menu, std::unordered_set<UINT>* ids);
 
 private:
     static HMENU OrHostMenuBar(HMENU menu);

@@ -11,6 +11,7 @@
 
 #include "host/ExtensionState.h"
 #include "host/HostCodePage.h"
+#include "menu/HostMenuReader.h"
 
 namespace {
 
@@ -286,21 +287,39 @@ int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& p
     record.children.assign(entries.size(), nullptr);
     // Where the next new item goes: the host position, counted among mirrored entries.
     int cursor = 0;
+    std::unordered_set<UINT> earlierCommands;
     for (size_t position = 0; position < entries.size(); ++position) {
         const HostMenuSnapshot::Entry& entry = entries[position];
         wxString label;
-        if (entry.text.empty() || !NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label))
-            continue;
-        const wxString path = parentPath + wxS("/") + label;
-        // GetMenuItemID gives -1 for an entry that opens a submenu.
-        const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
-        if (hostId >= 1)
-            MirrorCommand(hostMenu, hostId, mirrorMenu, label, path, &cursor);
-        else if (entry.subMenu)
-            record.children[position] = MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
-        ++cursor;
+        if (!entry.text.empty() && NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label)) {
+            const wxString path = parentPath + wxS("/") + label;
+            // GetMenuItemID gives -1 for an entry that opens a submenu.
+            const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
+            if (hostId >= 1) {
+                const UINT state = HostCommandState(hostMenu, position, entry.id, earlierCommands);
+                MirrorCommand(state, hostId, mirrorMenu, label, path, &cursor);
+            } else if (entry.subMenu) {
+                record.children[position] = MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
+            }
+            ++cursor;
+        }
+        if (entry.subMenu)
+            HostMenuReader::CommandIds(entry.subMenu, &earlierCommands);
+        else
+            earlierCommands.insert(entry.id);
     }
     return record.host.Count();
+}
+
+// GetMenuState by command searches the menu depth first and answers for the first command of
+// that identifier, which is the entry itself unless one came before it: then reading by position
+// gives the same without the search, which in a long menu would cost a walk of it per entry.
+UINT MenuMirror::HostCommandState(HMENU hostMenu, size_t position, UINT hostId,
+                                  const std::unordered_set<UINT>& earlierCommands)
+{
+    if (earlierCommands.count(hostId))
+        return GetMenuState(hostMenu, hostId, MF_BYCOMMAND);
+    return GetMenuState(hostMenu, static_cast<UINT>(position), MF_BYPOSITION);
 }
 
 // A submenu entry found by label is reused whatever its identifier: the label is what the
@@ -321,7 +340,7 @@ wxMenu* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, co
     return subMenu;
 }
 
-void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu, const wxString& label,
+void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu, const wxString& label,
                                const wxString& path, int* cursor)
 {
     const int pathId = MenuPathId(path);
@@ -335,7 +354,7 @@ void MenuMirror::MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu, c
     }
     m_hostCommandIds[item->GetId()] = hostId;
     // Any state flag, checked included, means the command cannot simply be sent.
-    const bool enabled = GetMenuState(hostMenu, static_cast<UINT>(hostId), MF_BYCOMMAND) == 0;
+    const bool enabled = hostState == 0;
     if (item->IsEnabled() != enabled)
         item->Enable(enabled);
 }
@@ -356,17 +375,23 @@ wxMenuItem* MenuMirror::LabelledItem(const wxMenu* menu, const wxString& label) 
 int MenuMirror::FreeIdentifier(int pathId, const wxMenuItem* holder)
 {
     int id = pathId < 1 ? 1 : pathId;
-    const auto last = m_lastFreeIdentifiers.find(pathId);
-    if (!holder && last != m_lastFreeIdentifiers.end())
-        id = NextIdentifier(last->second);
-    for (;;) {
-        const auto taken = m_items.find(id);
-        if (taken == m_items.end() || taken->second == holder)
-            break;
-        id = NextIdentifier(id);
+    if (holder) {
+        // Rare (a path changed under an item), and the skips could jump over the holder's own.
+        for (auto taken = m_items.find(id); taken != m_items.end() && taken->second != holder;
+             taken = m_items.find(id))
+            id = NextIdentifier(id);
+        return id;
     }
-    if (!holder)
-        m_lastFreeIdentifiers[pathId] = id;
+    // Colliding paths crowd the identifiers of a long menu together: without the skips every new
+    // item would walk all the taken ones after its path's identifier.
+    std::vector<int> passed;
+    while (m_items.count(id)) {
+        passed.push_back(id);
+        const auto skip = m_skips.find(id);
+        id = skip == m_skips.end() ? NextIdentifier(id) : skip->second;
+    }
+    for (int taken : passed)
+        m_skips[taken] = id;
     return id;
 }
 
@@ -386,8 +411,8 @@ void MenuMirror::Rekey(wxMenuItem* item, int pathId)
     m_items.erase(oldId);
     m_items[id] = item;
     item->SetId(id);
-    // The identifier given up may be the first free one of some path again.
-    m_lastFreeIdentifiers.clear();
+    // The identifier given up may lie inside a run of taken ones that the skips pass over.
+    m_skips.clear();
 }
 
 void MenuMirror::Relabel(wxMenuItem* item, const wxString& label)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/menu.h>
@@ -81,7 +82,9 @@ private:
     void AppendTopLevel(wxMenu* menu, const wxString& title);
     wxMenu* MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
                                const wxString& path, int* cursor);
-    void MirrorCommand(HMENU hostMenu, int hostId, wxMenu* mirrorMenu, const wxString& label,
+    static UINT HostCommandState(HMENU hostMenu, size_t position, UINT hostId,
+                                 const std::unordered_set<UINT>& earlierCommands);
+    void MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu, const wxString& label,
                        const wxString& path, int* cursor);
     wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& label) const;
     int FreeIdentifier(int pathId, const wxMenuItem* holder);
@@ -104,7 +107,7 @@ private:
     std::unordered_map<const wxMenu*, MenuRecord> m_menus;
     std::unordered_map<int, wxMenuItem*> m_items;
     std::unordered_map<const wxMenuItem*, ItemRecord> m_itemRecords;
-    // Per path identifier, the last identifier handed out for it: every identifier from the
-    // path's own up to that one is taken, while no item gives its identifier up.
-    std::unordered_map<int, int> m_lastFreeIdentifiers;
+    // Per taken identifier, one further up such that every identifier from the one to the other
+    // is taken too, while no item gives its identifier up.
+    std::unordered_map<int, int> m_skips;
 };
