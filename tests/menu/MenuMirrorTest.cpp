@@ -281,6 +281,20 @@ TEST_F(MirrorTest, AnyHostStateFlagDisablesTheCommand)
     EXPECT_TRUE(ItemAt(mirror, 1)->IsEnabled());
 }
 
+// The state comes from GetMenuState by command, which answers for the first command of that
+// identifier in the host menu, searching submenus depth first.
+TEST_F(MirrorTest, TheStateIsThatOfTheFirstCommandWithItsIdentifier)
+{
+    HMENU edit = Popup(m_bar, "&Edit");
+    HMENU sub = Popup(edit, "Sub");
+    AppendMenuA(sub, MF_STRING | MF_GRAYED, 700, "Inner");
+    AppendMenuA(edit, MF_STRING, 700, "Outer");
+    AppendMenuA(edit, MF_STRING, 701, "Alone");
+    m_mirror->RefreshMenuMirror();
+    EXPECT_FALSE(ItemAt(Mirrored("&Edit"), 1)->IsEnabled());
+    EXPECT_TRUE(ItemAt(Mirrored("&Edit"), 2)->IsEnabled());
+}
+
 // The toolkit drops an accelerator text it cannot parse from an item's own text.
 TEST_F(MirrorTest, KeepsTheHostTextExactlyAndRelabelsInPlace)
 {
