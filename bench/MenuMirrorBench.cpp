@@ -29,7 +29,7 @@ HWND ToolkitBridge::WindowHandle(const wxWindow*)
 namespace {
 
 const int kRuns = 21;
-const int kFirstLookupRuns = 3;
+const int kFirstLookupRuns = 5;
 const UINT kFirstHostId = 1000;
 
 struct Layout {
@@ -216,18 +216,28 @@ struct Figures {
 
 double FirstLookup(const Layout& layout, bool* ok)
 {
-    std::vector<double> runs;
+    Bench bench(layout);
+    return bench.Lookup(ok);
+}
+
+// The first lookups of all layouts take turns, so that a change in the machine's load between
+// them does not pass for growth.
+std::vector<double> FirstLookups(bool* ok)
+{
+    std::vector<std::vector<double>> runs(sizeof kLayouts / sizeof kLayouts[0]);
     for (int run = 0; run < kFirstLookupRuns; ++run) {
-        Bench bench(layout);
-        runs.push_back(bench.Lookup(ok));
+        for (size_t i = 0; i < runs.size(); ++i)
+            runs[i].push_back(FirstLookup(kLayouts[i], ok));
     }
-    return Median(runs);
+    std::vector<double> medians;
+    for (const std::vector<double>& layoutRuns : runs)
+        medians.push_back(Median(layoutRuns));
+    return medians;
 }
 
 Figures Measure(const Layout& layout, bool* ok)
 {
     Figures figures = {};
-    figures.first = FirstLookup(layout, ok);
     Bench bench(layout);
     bench.Lookup(ok);
     std::vector<double> reads, lookups, sends, afterState, afterText;
@@ -259,7 +269,7 @@ void Report(const Layout& layout, const Figures& f)
     std::printf("  send, host unchanged (median):            %9.3f ms\n", f.send);
     std::printf("  lookup after one state changed (median):  %9.3f ms\n", f.afterState);
     std::printf("  lookup after one text changed (median):   %9.3f ms\n", f.afterText);
-    const std::string prefix = std::string("menu ") + layout.name + ": ";
+    const std::string prefix = std::string(layout.name) + ": ";
     PrintRatio(prefix + "lookup, host unchanged / bare read", f.lookup / f.read, "<= 3");
     PrintRatio(prefix + "send, host unchanged / bare read", f.send / f.read, "<= 3");
     PrintRatio(prefix + "lookup after a state change / bare read", f.afterState / f.read, layout.changedGoal);
@@ -277,12 +287,15 @@ int main(int argc, char** argv)
     }
     bool ok = true;
     std::vector<Figures> figures;
-    for (const Layout& layout : kLayouts)
-        figures.push_back(Measure(layout, &ok));
+    const std::vector<double> firstLookups = FirstLookups(&ok);
+    for (size_t i = 0; i < firstLookups.size(); ++i) {
+        figures.push_back(Measure(kLayouts[i], &ok));
+        figures.back().first = firstLookups[i];
+    }
     for (size_t i = 0; i < figures.size(); ++i)
         Report(kLayouts[i], figures[i]);
     // 40x50 and 200x50: 2,000 and 10,000 commands.
-    PrintRatio("menu: first lookup, 10,000 / 2,000 commands", figures[1].first / figures[0].first, "<= 6");
+    PrintRatio("first lookup, 10,000 / 2,000 commands", figures[1].first / figures[0].first, "<= 6");
     wxEntryCleanup();
     if (!ok) {
         std::fprintf(stderr, "a lookup found nothing or a path was not sent as the host's command\n");
