@@ -339,6 +339,9 @@ TEST_F(MirrorTest, ASecondRefreshChangesNothing)
     // stripped: no second submenu entry appears.
     EXPECT_EQ(m_mirror->RefreshMenuMirror(), 3);
     EXPECT_EQ(Dump(), first);
+    m_mirror->ForgetHostMenus();
+    EXPECT_EQ(m_mirror->RefreshMenuMirror(), 3);
+    EXPECT_EQ(Dump(), first) << "walking every host menu again changes nothing either";
     // Entries whose label comes out empty are not mirrored at all.
     EXPECT_EQ(Texts(Mirrored("&Edit")),
               (std::vector<std::string>{"Undo", "&Copy\tCtrl+Shift+Whatever", "Locked", "Items",
@@ -414,6 +417,9 @@ TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
     };
     for (int refresh = 0; refresh < 2; ++refresh) {
         const std::string before = refresh ? Dump() : std::string();
+        // The second time every host menu is walked again, not only skipped as unchanged.
+        if (refresh)
+            m_mirror->ForgetHostMenus();
         for (const auto& row : rows) {
             const wxString path = HostCodePage::ToText(row.path);
             EXPECT_EQ(m_mirror->LookupMenuId(path), row.id) << row.path;
