@@ -272,8 +272,10 @@ void Report(const Layout& layout, const Figures& f)
     const std::string prefix = std::string(layout.name) + ": ";
     PrintRatio(prefix + "lookup, host unchanged / bare read", f.lookup / f.read, "<= 3");
     PrintRatio(prefix + "send, host unchanged / bare read", f.send / f.read, "<= 3");
-    PrintRatio(prefix + "lookup after a state change / bare read", f.afterState / f.read, layout.changedGoal);
-    PrintRatio(prefix + "lookup after a text change / bare read", f.afterText / f.read, layout.changedGoal);
+    PrintRatio(prefix + "lookup after a state change / bare read", f.afterState / f.read,
+               layout.changedGoal);
+    PrintRatio(prefix + "lookup after a text change / bare read", f.afterText / f.read,
+               layout.changedGoal);
 }
 
 }  // namespace
@@ -295,10 +297,11 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < figures.size(); ++i)
         Report(kLayouts[i], figures[i]);
     // 40x50 and 200x50: 2,000 and 10,000 commands.
-    PrintRatio("first lookup, 10,000 / 2,000 commands", figures[1].first / figures[0].first, "<= 6");
+    PrintRatio("first lookup, 10,000 / 2,000 commands", figures[1].first / figures[0].first,
+               "<= 6");
     wxEntryCleanup();
     if (!ok) {
-        std::fprintf(stderr, "a lookup found nothing or a path was not sent as the host's command\n");
+        std::fprintf(stderr, "a lookup found nothing, or a path was not sent as a host command\n");
         return 1;
     }
     return 0;

@@ -191,7 +191,7 @@ void MenuMirror::ForgetHostMenus()
 int MenuMirror::RefreshMenuMirror()
 {
     HMENU hostBar = GetMenu(g_extensionState.hostWindow);
-    if (m_mirrorMenuBar && HostBarUnchanged(hostBar))
+    if (m_mirrorMenuBar && m_frame->GetMenuBar() == m_mirrorMenuBar && HostBarUnchanged(hostBar))
         return m_hostBar.Count();
     if (!m_mirrorMenuBar)
         m_mirrorMenuBar = new wxMenuBar;
@@ -291,7 +291,9 @@ int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& p
     for (size_t position = 0; position < entries.size(); ++position) {
         const HostMenuSnapshot::Entry& entry = entries[position];
         wxString label;
-        if (!entry.text.empty() && NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label)) {
+        const bool mirrored = !entry.text.empty() &&
+                              NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label);
+        if (mirrored) {
             const wxString path = parentPath + wxS("/") + label;
             // GetMenuItemID gives -1 for an entry that opens a submenu.
             const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
@@ -299,7 +301,8 @@ int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& p
                 const UINT state = HostCommandState(hostMenu, position, entry.id, earlierCommands);
                 MirrorCommand(state, hostId, mirrorMenu, label, path, &cursor);
             } else if (entry.subMenu) {
-                record.children[position] = MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
+                record.children[position] =
+                    MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
             }
             ++cursor;
         }
@@ -311,9 +314,9 @@ int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& p
     return record.host.Count();
 }
 
-// GetMenuState by command searches the menu depth first and answers for the first command of
-// that identifier, which is the entry itself unless one came before it: then reading by position
-// gives the same without the search, which in a long menu would cost a walk of it per entry.
+// GetMenuState by command searches the menu depth first and answers for the first command with
+// that identifier. Unless a command before this entry has it, that is the entry itself, and
+// reading it by position gives the same answer without a search through the menu per entry.
 UINT MenuMirror::HostCommandState(HMENU hostMenu, size_t position, UINT hostId,
                                   const std::unordered_set<UINT>& earlierCommands)
 {
@@ -340,13 +343,14 @@ wxMenu* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, co
     return subMenu;
 }
 
-void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu, const wxString& label,
-                               const wxString& path, int* cursor)
+void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
+                               const wxString& label, const wxString& path, int* cursor)
 {
     const int pathId = MenuPathId(path);
     wxMenuItem* item = LabelledItem(mirrorMenu, label);
     if (!item) {
-        item = InsertItem(mirrorMenu, FreeIdentifier(pathId, nullptr), pathId, label, nullptr, cursor);
+        const int id = FreeIdentifier(pathId, nullptr);
+        item = InsertItem(mirrorMenu, id, pathId, label, nullptr, cursor);
     } else {
         Rekey(item, pathId);
         if (ItemText(item) != label)
@@ -440,7 +444,8 @@ wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const
 
 // The new submenu entry takes the command's place and identifier; submenu entries have no host
 // command.
-wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command, const wxString& label)
+wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command,
+                                         const wxString& label)
 {
     int position = mirrorMenu->GetMenuItems().IndexOf(command);
     const int id = command->GetId();
