@@ -424,11 +424,13 @@ TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
             const wxString path = HostCodePage::ToText(row.path);
             EXPECT_EQ(m_mirror->LookupMenuId(path), row.id) << row.path;
             EXPECT_EQ(HostIdOf(row.id), static_cast<int>(row.hostId)) << row.path;
-            EXPECT_EQ(m_mirror->ItemText(m_mirror->FindMirrorItem(row.id, nullptr)), path.AfterLast('/'));
+            const wxMenuItem* item = m_mirror->FindMirrorItem(row.id, nullptr);
+            EXPECT_EQ(m_mirror->ItemText(item), path.AfterLast('/')) << row.path;
         }
         EXPECT_EQ(m_mirror->LookupMenuId("Tools/Sub"), subId);
-        if (refresh)
+        if (refresh) {
             EXPECT_EQ(Dump(), before) << "an identical refresh changes nothing";
+        }
     }
 }
 
