@@ -384,9 +384,10 @@ TEST_F(MirrorTest, ARelabelledCommandGetsANewItemAtItsPositionAndTheOldOneStays)
 }
 
 // Siblings whose paths give one identifier ("Tools/All Look" and "Tools/All Undo" both 9648),
-// every path below a TAB in a title or a submenu label (the identifier stops at the TAB), and
-// a path giving 0 ("A/" and 0xCB, 65 + 94 - 159): each entry has an item of its own, the first
-// in the host's order under the path's identifier and the others under the next free ones.
+// every path below a TAB in a title or a submenu label (the identifier stops at the TAB), a
+// path giving 0 ("A/" and 0xCB, 65 + 94 - 159), and one giving an identifier taken in another
+// menu: each entry has an item of its own, the first in the host's order under the path's
+// identifier and the others under the next free ones.
 TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
 {
     HMENU tools = Popup(m_bar, "&Tools");
@@ -400,11 +401,15 @@ TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
     const UINT arc = Command(draw, "Arc");
     HMENU a = Popup(m_bar, "A");
     const UINT zero = Command(a, "\xCB");
+    // A label made up for its sum, 9648 in another menu.
+    HMENU view = Popup(m_bar, "&View");
+    const UINT elsewhere = Command(view, "Zaaouuts");
     const int subId = MenuMirror::MenuPathId("&Tools/Sub");
     const int drawId = MenuMirror::MenuPathId("&Draw");
     ASSERT_EQ(MenuMirror::MenuPathId("&Tools/All Look"), 9648);
     ASSERT_EQ(MenuMirror::MenuPathId("&Tools/All Undo"), 9648);
     ASSERT_EQ(MenuMirror::MenuPathId("A/\xCB"), 0);
+    ASSERT_EQ(MenuMirror::MenuPathId("&View/Zaaouuts"), 9648);
     struct {
         const char* path;  // Windows-1252
         int id;
@@ -413,7 +418,7 @@ TEST_F(MirrorTest, CollidingPathsGetTheNextFreeIdentifiers)
         {"Tools/All Look", 9648, look},     {"Tools/All Undo", 9649, undo},
         {"Tools/Sub/One", subId + 1, one},  {"Tools/Sub/Two", subId + 2, two},
         {"Draw/Line", drawId, line},        {"Draw/Arc", drawId + 1, arc},
-        {"A/\xCB", 1, zero},
+        {"A/\xCB", 1, zero},               {"View/Zaaouuts", 9650, elsewhere},
     };
     for (int refresh = 0; refresh < 2; ++refresh) {
         const std::string before = refresh ? Dump() : std::string();
