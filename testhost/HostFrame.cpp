@@ -175,6 +175,7 @@ void HostFrame::RunCommand(UINT id)
         m_menu->RecordUndo(path.back());
     if (flags & MenuTree::kExit)
         PostMessageA(m_main, WM_CLOSE, 0, 0);
+    m_menu->RunAction(id);
 }
 
 LRESULT HostFrame::OnHelp()

@@ -67,6 +67,13 @@ UINT HostMenu::NewCommand(unsigned flags)
     return m_nextId++;
 }
 
+void HostMenu::RunAction(UINT id) const
+{
+    auto found = m_actions.find(id);
+    if (found != m_actions.end())
+        found->second();
+}
+
 unsigned HostMenu::FlagsOf(UINT id) const
 {
     auto found = m_commandFlags.find(id);

@@ -5,6 +5,7 @@
 #include "platform/win32.h"
 #include "testhost/MenuTree.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     bool IsCommand(UINT id) const { return m_commandFlags.count(id) != 0; }
     unsigned FlagsOf(UINT id) const;
     UINT NewCommand(unsigned flags);
+    // What a command added by a script does when it runs, besides being recorded.
+    void SetAction(UINT id, std::function<void()> action) { m_actions[id] = std::move(action); }
+    void RunAction(UINT id) const;
     // Renames the Edit menu's leading "&Undo ..." entry after the command just run.
     void RecordUndo(const std::string& commandLabel);
 
@@ -62,4 +66,5 @@ private:
     HACCEL m_accelerators = nullptr;
     UINT m_nextId;
     std::map<UINT, unsigned> m_commandFlags;   // every command the host made, MenuTree flags
+    std::map<UINT, std::function<void()>> m_actions;
 };

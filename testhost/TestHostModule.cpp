@@ -7,6 +7,7 @@
 #include "testhost/TestHostMenus.h"
 #include "testhost/TestHostRecords.h"
 #include "testhost/TestHostWindows.h"
+#include "testhost/UiModule.h"
 
 #include <cstdio>
 
@@ -91,6 +92,7 @@ void TestHostModule::Define()
     TestHostWindows::Define(module);
     TestHostRecords::Define(module);
     TestHostMenus::Define(module);
+    UiModule::Define();
 }
 
 void TestHostModule::DefineConstants(VALUE module)
@@ -158,14 +160,14 @@ void TestHostModule::RunBlock(long key)
     int state = 0;
     rb_protect(CallBlock, block, &state);
     if (state != 0)
-        BlockFailed();
+        BlockFailed("a TestHost.after block");
 }
 
-void TestHostModule::BlockFailed()
+void TestHostModule::BlockFailed(const std::string& context)
 {
     VALUE error = RubyRuntime::TakeError();
     if (!s_deferErrors || !NIL_P(s_pendingError)) {
-        RubyRuntime::Report("a TestHost.after block", error);
+        RubyRuntime::Report(context, error);
         return;
     }
     s_pendingError = error;

@@ -29,6 +29,9 @@ public:
     // How every method ends: raises error when it is an exception, else a pending one, else
     // returns result. Called once the method's C++ objects are gone.
     static VALUE Finish(VALUE result, VALUE error = Qnil);
+    // A block the host ran from its loop raised (context names it, for stderr): deferred or
+    // reported as an exception of a TestHost.after block is.
+    static void BlockFailed(const std::string& context);
 
 private:
     static void DefineConstants(VALUE module);
@@ -38,7 +41,6 @@ private:
     static VALUE ExtDir(VALUE self);
     static void RunBlock(long key);
     static VALUE CallBlock(VALUE block);
-    static void BlockFailed();
 
     static HostApplication* s_app;
     static VALUE s_blocks;          // Hash: key => block waiting for its timer
