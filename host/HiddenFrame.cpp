@@ -7,6 +7,7 @@
 #include "host/ToolkitBridge.h"
 #include "menu/MenuCommandDispatch.h"
 #include "menu/MenuMirror.h"
+#include "menu/MirrorShortcuts.h"
 #include "ruby/RubyDispatch.h"
 
 namespace {
@@ -75,6 +76,12 @@ int HiddenFrame::ProcessPendingMenuActions()
 wxMenuBar* HiddenFrame::MirrorMenuBar() const
 {
     return m_menuMirror->m_mirrorMenuBar;
+}
+
+std::vector<MenuShortcut> HiddenFrame::MenuShortcuts()
+{
+    m_menuMirror->RefreshMenuMirror();
+    return MirrorShortcuts::Collect(*m_menuMirror);
 }
 
 int HiddenFrame::RunKeyConfiguration()

@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 #include <wx/vector.h>
 
+#include <vector>
+
 #include "platform/win32.h"
 
 class KeyConfigurationFlow;
@@ -14,6 +16,7 @@ class MenuCommandDispatch;
 class MenuMirror;
 class RubyClassHandler;
 class wxMenuBar;
+struct MenuShortcut;
 
 // Remaining milliseconds per timer key; a key is the Ruby VALUE of the object that armed it.
 WX_DECLARE_HASH_MAP(unsigned long, int, wxIntegerHash, wxIntegerEqual, ObjectTimerMap);
@@ -39,6 +42,8 @@ public:
     int SendMenuAction(const wxString& path);
     int ProcessPendingMenuActions();
     wxMenuBar* MirrorMenuBar() const;
+    // Refreshes the mirror, then lists the shortcuts the host's menus announce.
+    std::vector<MenuShortcut> MenuShortcuts();
 
     // The keyboard configuration flow behind TWCmdKeyConfig: the number of shortcuts saved, 0
     // when there is no menu mirror yet or the user cancelled.

@@ -2,6 +2,7 @@
 
 #include "host/ExtensionState.h"
 #include "host/HiddenFrame.h"
+#include "menu/MirrorShortcuts.h"
 #include "ruby/RubyMethods.h"
 #include "ruby/RubyText.h"
 
@@ -18,4 +19,15 @@ VALUE MethodTWSendMenuAction(VALUE, VALUE path)
     const wxString text = StringFromRuby(path);
     g_extensionState.hiddenFrame->SendMenuAction(text);
     return Qtrue;
+}
+
+// [[menu path, accelerator text], ...] of the host's commands that announce a shortcut, so that
+// a script can tell which keys the host reacts to by itself.
+VALUE MethodTWGetMenuShortcuts(VALUE)
+{
+    VALUE result = rb_ary_new();
+    const std::vector<MenuShortcut> shortcuts = g_extensionState.hiddenFrame->MenuShortcuts();
+    for (const MenuShortcut& shortcut : shortcuts)
+        rb_ary_push(result, rb_assoc_new(RubyString(shortcut.path), RubyString(shortcut.accelerator)));
+    return result;
 }

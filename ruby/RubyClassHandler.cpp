@@ -48,6 +48,7 @@ const RubyMethod kMethods[] = {
     {"TWSetFocusSketchUp", Checked<kHostThread, MethodTWSetFocusSketchUp>(), 0},
     {"TWSendMenuAction", Checked<kHostThreadNesting, MethodTWSendMenuAction>(), 1},
     {"TWCmdKeyConfig", Checked<kHostThreadNesting, MethodTWCmdKeyConfig>(), 0},
+    {"TWGetMenuShortcuts", Checked<kHostThread, MethodTWGetMenuShortcuts>(), 0},
 };
 
 const char* CalledMethodName()

@@ -19,3 +19,4 @@ VALUE MethodTWSetFocusSketchUp(VALUE self);
 VALUE MethodTWGetMenuID(VALUE self, VALUE path);
 VALUE MethodTWSendMenuAction(VALUE self, VALUE path);
 VALUE MethodTWCmdKeyConfig(VALUE self);
+VALUE MethodTWGetMenuShortcuts(VALUE self);

@@ -94,6 +94,25 @@ class MenuCommandsTest < CoreTest
     assert_equal AT_THE_DEEPEST.map(&:last), refused
   end
 
+  # The shortcuts the host's menus announce, as the mirror keeps them: commands of any depth and
+  # state with a text after the TAB, under paths without mnemonics; commands without one are left out.
+  def test_the_shortcuts_the_hosts_menus_announce
+    object = track(TapWire.new)
+    TestHost.add_menu_item('Tools', "&Line\tL")
+    sub = 'Tools/More Tools'
+    TestHost.add_submenu('Tools', 'More Tools')
+    TestHost.add_menu_item(sub, "Options(&O)\tShift+F9")
+    TestHost.add_menu_item(sub, 'No Shortcut')
+    shortcuts = object.TWGetMenuShortcuts
+    [['Edit/Copy', 'Ctrl+C'], ['Edit/Delete', 'Delete'], ['Edit/Redo', 'Ctrl+Y'], ['Tools/Line', 'L'],
+     ['Tools/More Tools/Options(O)', 'Shift+F9']].each { |entry| assert_includes shortcuts, entry }
+    refute(shortcuts.any? { |path, _| path =~ /No Shortcut|Paste In Place/ }, shortcuts.inspect)
+    assert_equal shortcuts, object.TWGetMenuShortcuts, 'a second refresh lists the same'
+  ensure
+    TestHost.remove_menu_item('Tools/Line')
+    TestHost.remove_menu_item(sub)
+  end
+
   def test_a_keyboard_shortcut_is_not_reported
     object = recorder { |name| name == :OnMenuSelected }
     holding(VK::CONTROL) { TestHost.press(VK::C) }
