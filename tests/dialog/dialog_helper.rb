@@ -100,8 +100,8 @@ class DialogTest < Minitest::Test
     @object.TWRemoveObject(@object)
   end
 
-  # Runs TWCmdKeyConfig while the steps drive the dialog from TestHost.after blocks, one after
-  # another. The first step waits until the dialog is on the screen and gives it the keyboard,
+  # Runs TWCmdKeyConfig (or the block, which opens the dialog another way) while the steps
+  # drive the dialog from TestHost.after blocks, one after another. The first step waits until the dialog is on the screen and gives it the keyboard,
   # as a window manager would. A failing step, or a dialog still open long after the last step,
   # is closed with a click on Cancel, and the failure is raised once the call has returned.
   def run_dialog(*steps)
@@ -110,7 +110,7 @@ class DialogTest < Minitest::Test
     @running = true
     opening_deadline = Time.now + OPEN_TIMEOUT
     TestHost.after(POLL_DELAY) { wait_for_dialog(steps, opening_deadline) }
-    result = @object.TWCmdKeyConfig
+    result = block_given? ? yield : @object.TWCmdKeyConfig
     @running = false
     raise @step_error if @step_error
     result

@@ -1,0 +1,208 @@
+# The keyboard-commands extension as a user meets it: installed in a plugins folder, opened from
+# Plugins > Keyboard Commands…, bindings made in the dialog with real X input and then typed
+# into the host's view; and how it loads the user command file and matches sequences.
+#
+# ARGV: the folder for artifacts, the window_screenshot program, the assembled plugins folder.
+require_relative '../dialog/dialog_helper'
+require 'stringio'
+
+PLUGINS_DIR = ARGV.shift
+MENU_PATH = "Plugins/Keyboard Commands\u2026".freeze
+
+# The extension installed in a plugins folder of this script's own, so that the user command
+# file beside its TapWire.so is this script's.
+def install_extension(plugins_dir)
+  installed = File.join(Dir.pwd, 'plugins-keyboard-commands')
+  FileUtils.rm_rf(installed)
+  FileUtils.mkdir_p(File.join(installed, 'tapwire_keyboard_commands'))
+  FileUtils.cp(File.join(plugins_dir, 'tapwire_keyboard_commands.rb'), installed)
+  FileUtils.cp(Dir[File.join(plugins_dir, 'tapwire_keyboard_commands', '*.{so,rb}')],
+               File.join(installed, 'tapwire_keyboard_commands'))
+  load File.join(installed, 'tapwire_keyboard_commands.rb')
+  installed
+end
+
+INSTALLED = install_extension(PLUGINS_DIR)
+USER_COMMAND_FILE = File.join(INSTALLED, 'tapwire_keyboard_commands', 'TapWire', 'UserKBCommands.rb')
+
+class KeyboardCommandsTest < DialogTest
+  include TestHost # the virtual keys
+
+  # From the root of the dialog's tree, entries of the test host's Edit menu. The tests run no
+  # undoable command: the host would rename its Undo entry, and the mirror keeps the old one.
+  SELECT_COPY = %w[Down Down Right Down Down Down Down].freeze
+  SELECT_ALL = [*SELECT_COPY, *%w[Down] * 4].freeze
+
+  # Runs a menu command, as the user command file's methods do.
+  MenuCommand = Struct.new(:commands, :path) do
+    def run
+      commands.TWSendMenuAction(path)
+    end
+  end
+
+  def setup
+    super
+    @commands = TapWireKeyboard.instance
+    @commands.clear_bindings
+    @commands.timeout = TapWireKeyboard::Commands::DEFAULT_TIMEOUT
+  end
+
+  def bind(key_text, path)
+    assert @commands.RegisterCommand(key_text, MenuCommand.new(@commands, path), :run), key_text
+  end
+
+  def keys_pressed
+    TestHost.keys_seen.select { |message, vk| message == WM_KEYDOWN && ![VK_SHIFT, VK_CONTROL].include?(vk) }
+                      .map { |_, vk| vk }
+  end
+
+  # What the host saw of the keys typed: their text at the view, and the commands run.
+  def host_outcome
+    [TestHost.text_typed, TestHost.command_paths]
+  end
+
+  def open_from_the_menu(*steps)
+    run_dialog(*steps) { TestHost.choose_menu(MENU_PATH) }
+  end
+
+  def capture_stderr
+    verbose = $VERBOSE
+    $VERBOSE = true
+    captured = StringIO.new
+    $stderr = captured
+    yield
+    captured.string
+  ensure
+    $stderr = STDERR
+    $VERBOSE = verbose
+  end
+
+  def test_a_sequence_bound_in_the_dialog_runs_its_command_once_and_breaking_off_gives_the_keys_back
+    open_from_the_menu(-> { keys(*SELECT_COPY, 'Tab', 'c', 'e', 'Return') }, -> { keys('Tab', 'space') })
+    assert_equal [%w[ce Edit_Copy]], registrations_in(File.binread(USER_COMMAND_FILE))
+    assert_equal [['ce', :Edit_Copy]], @commands.bindings, 'Apply loads the new bindings at once'
+    TestHost.clear_log
+    TestHost.type('ce')
+    TestHost.pump(0.2)
+    assert_equal ['', ['Edit/Copy']], host_outcome
+    assert_empty keys_pressed, 'the host saw a key of the sequence'
+    TestHost.clear_log
+    TestHost.type('cx')
+    TestHost.pump(0.2)
+    assert_equal ['cx', []], host_outcome
+    assert_equal %w[C X].map(&:ord), keys_pressed
+  end
+
+  # The second Apply binds 'c' beside 'ce': the file is loaded again into exactly its bindings,
+  # the user is told why 'c' now waits, and c alone runs its command once the time is up.
+  def test_a_second_apply_reloads_exactly_the_new_bindings_and_a_prefix_waits_for_the_timeout
+    write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce']])
+    @commands.load_bindings
+    warnings = capture_stderr do
+      open_from_the_menu(-> { keys(*SELECT_ALL, 'Tab', 'c', 'Return') }, -> { keys('Tab', 'space') })
+    end
+    assert_equal '', warnings
+    assert_equal [['ce', :Edit_Copy], ['c', :Edit_Select_All]], @commands.bindings
+    assert_equal [['SketchUp', "'c' begins 'ce', so it runs only after a pause"]], TestHost.message_boxes
+    TestHost.clear_log
+    TestHost.type('c')
+    TestHost.pump(0.6)
+    assert_equal ['', []], host_outcome, 'c ran before the time was up'
+    TestHost.pump(0.8)
+    assert_equal ['', ['Edit/Select All']], host_outcome
+  end
+
+  def test_a_file_with_an_unknown_key_text_loads_its_other_bindings_and_warns_once
+    write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce'], ['Edit/Select All', 'zz+q'], ['File/Save', 's']])
+    warnings = capture_stderr { assert @commands.load_bindings }
+    assert_equal "TapWire keyboard commands: unknown key text 'zz+q' in #{USER_COMMAND_FILE}; " \
+                 "that binding is left out\n", warnings
+    assert_equal [['ce', :Edit_Copy], ['s', :File_Save]], @commands.bindings
+  end
+
+  # Loading leaves nothing of the file behind: no constant, and nothing twice when loaded again.
+  def test_loading_again_defines_nothing_outside_and_replaces_every_binding
+    write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce'], ['Edit/Copy', 'q']])
+    warnings = capture_stderr { 2.times { assert @commands.load_bindings } }
+    assert_equal '', warnings
+    refute Object.const_defined?(:UserKbCommandDefinitions)
+    assert_equal [['ce', :Edit_Copy], ['q', :Edit_Copy]], @commands.bindings
+    write_user_command_file(USER_COMMAND_FILE, [['File/Save', 's'], ['Edit/Copy', 'q']])
+    assert_equal '', capture_stderr { assert @commands.load_bindings }
+    assert_equal [['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
+    FileUtils.rm_f(USER_COMMAND_FILE)
+    refute @commands.load_bindings, 'a missing file is nothing to load'
+    assert_equal [['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
+  end
+
+  # [bindings, what is typed (a press held with modifiers is [key, modifier]), text at the view,
+  # commands run]
+  SEQUENCES = [
+    [%w[ce], 'cc', 'cc', []],
+    [%w[ce x], 'cx', 'c', ['Edit/Select None']],
+    [%w[c ce], 'cx', 'x', ['Edit/Select All']],
+    [%w[c cab], 'cax', 'ax', ['Edit/Select All']],
+    [%w[ce], 'c', 'c', []],
+    [%w[ce], ['c', ['X', VK_SHIFT]], 'cX', []],
+    [%w[ce], ['c', ['A', VK_CONTROL]], 'c', ['Edit/Select All']],
+  ].freeze
+  PATHS = { 'ce' => 'Edit/Copy', 'x' => 'Edit/Select None', 'c' => 'Edit/Select All', 'cab' => 'File/Save' }.freeze
+
+  def type_presses(presses)
+    presses.each do |key, modifier|
+      TestHost.key_down(modifier) if modifier
+      TestHost.press(key.upcase)
+      TestHost.key_up(modifier) if modifier
+    end
+  end
+
+  def test_a_sequence_that_breaks_off_runs_what_it_completed_and_gives_back_the_rest_in_order
+    @commands.timeout = 0.2
+    SEQUENCES.each do |bindings, typed, text, commands|
+      @commands.clear_bindings
+      bindings.each { |key_text| bind(key_text, PATHS.fetch(key_text)) }
+      TestHost.clear_log
+      type_presses(typed.is_a?(String) ? typed.chars : typed)
+      TestHost.pump(0.5)
+      assert_equal [text, commands], host_outcome, "#{bindings.inspect} typing #{typed.inspect}"
+    end
+  end
+
+  # The error reaches the user's console; the keys of the binding are still the binding's.
+  def test_a_raising_command_is_reported_with_its_binding_and_the_keys_stay_taken
+    failing = Object.new
+    def failing.run
+      raise ArgumentError, 'no such thing'
+    end
+    @commands.RegisterCommand('q', failing, :run)
+    TestHost.clear_log
+    errors = capture_stderr { TestHost.type('q') }
+    assert_match(/the command of 'q' \(run\) raised ArgumentError: no such thing\n\t.*keyboard_commands_test\.rb:\d+/,
+                 errors)
+    assert_equal ['', []], host_outcome
+  end
+
+  def test_conflicts_name_prefixes_and_the_hosts_own_shortcuts
+    TestHost.add_menu_item('Tools', "&Line\tL")
+    bind('c', 'Edit/Select All')
+    bind('ce', 'Edit/Copy')
+    bind('lq', 'File/Save')
+    bind('Ctrl+C', 'Edit/Copy')
+    assert_equal [['c', :prefix, 'ce'], ['lq', :shortcut, ['Tools/Line', 'L']],
+                  ['Ctrl+C', :shortcut, ['Edit/Copy', 'Ctrl+C']]],
+                 @commands.conflicts.map(&:to_a)
+  ensure
+    TestHost.remove_menu_item('Tools/Line')
+  end
+
+  def test_the_extension_starts_once_and_its_menu_item_opens_the_dialog_on_the_mirror
+    load File.join(INSTALLED, 'tapwire_keyboard_commands.rb')
+    assert_equal 1, TestHost.menu_texts('Plugins').count("Keyboard Commands\u2026")
+    assert_equal File.join(INSTALLED, 'tapwire_keyboard_commands', 'TapWire.so'),
+                 $LOADED_FEATURES.grep(/TapWire\.so\z/).last
+    seen = nil
+    open_from_the_menu(-> { seen = dialog_window }, -> { keys('Escape') })
+    refute_nil seen
+    assert_empty @commands.bindings, 'Cancel loads nothing'
+  end
+end
