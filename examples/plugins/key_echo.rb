@@ -1,7 +1,8 @@
 # An example plugin, as a user of TapWire writes one: it echoes the key presses, clicks, menu
 # commands and timer ticks that TapWire relays from the host, keeps F2 for itself, and runs a
-# menu command by its path.
-require 'TapWire'
+# menu command by its path. TapWire comes with the keyboard-commands extension: requiring its
+# loader first makes the copy shipped there the one loaded, whatever order plugins load in.
+require 'tapwire_keyboard_commands'
 
 class KeyEcho < TapWire
   VK_F2 = 0x71

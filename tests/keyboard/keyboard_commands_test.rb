@@ -24,6 +24,7 @@ end
 
 INSTALLED = install_extension(PLUGINS_DIR)
 USER_COMMAND_FILE = File.join(INSTALLED, 'tapwire_keyboard_commands', 'TapWire', 'UserKBCommands.rb')
+EXAMPLE_BINDINGS = File.expand_path('../../examples/bindings/UserKBCommands.rb', __dir__)
 
 class KeyboardCommandsTest < DialogTest
   include TestHost # the virtual keys
@@ -79,7 +80,8 @@ class KeyboardCommandsTest < DialogTest
 
   def test_a_sequence_bound_in_the_dialog_runs_its_command_once_and_breaking_off_gives_the_keys_back
     open_from_the_menu(-> { keys(*SELECT_COPY, 'Tab', 'c', 'e', 'Return') }, -> { keys('Tab', 'space') })
-    assert_equal [%w[ce Edit_Copy]], registrations_in(File.binread(USER_COMMAND_FILE))
+    assert_equal File.binread(EXAMPLE_BINDINGS), File.binread(USER_COMMAND_FILE),
+                 'the example session loads the file the dialog writes for this binding'
     assert_equal [['ce', :Edit_Copy]], @commands.bindings, 'Apply loads the new bindings at once'
     TestHost.clear_log
     TestHost.type('ce')

@@ -7,7 +7,8 @@ require 'open3'
 class StartupTest < Minitest::Test
   HOST = File.readlink('/proc/self/exe')
   FIXTURES = File.join(__dir__, 'fixtures')
-  EXAMPLES = File.expand_path('../../examples/plugins', __dir__)
+  # The plugins folder the build assembles: the keyboard-commands extension and the examples.
+  PLUGINS = File.expand_path('../plugins', File.dirname(HOST))
   DEFAULT_BAR = %w[&File &Edit &View &Camera &Draw &Tools &Window &Plugins &Help].freeze
 
   def fixture(name)
@@ -127,9 +128,10 @@ class StartupTest < Minitest::Test
     assert_equal [0, "at_exit ran\n"], [status, out], err
   end
 
-  # The example plugin echoes the stand-in user's session and runs Edit/Copy by its path.
+  # The example plugin echoes the stand-in user's session and runs Edit/Copy by its path; the
+  # keyboard-commands extension runs it for the sequence c, e and gives back c, x.
   def test_the_main_job_runs_the_example_plugins_and_exits_by_itself
-    out, err, status = run_host('--plugins', EXAMPLES, '--quit-after', '3')
+    out, err, status = run_host('--plugins', PLUGINS, '--quit-after', '3')
     assert_equal 0, status, err
     [
       /Untitled - SketchUp/,
@@ -140,7 +142,10 @@ class StartupTest < Minitest::Test
       /^key down VK_F2 \(\{F2\}\) modifiers 0$/,
       /^left button at 40, 30 in the view, modifiers 0$/,
       /^menu command \d+ "&Copy\\tCtrl\+C"$/,
-      /^the host ran commands \["Edit\/Copy", "Edit\/Copy"\]$/
+      /^the host ran commands \["Edit\/Copy", "Edit\/Copy"\]$/,
+      /^key bindings \[\["ce", :Edit_Copy\]\]$/,
+      /^typing c, e ran \["Edit\/Copy"\]; the view received ""$/,
+      /^typing c, x ran \[\]; the view received "cx"$/
     ].each { |line| assert_match line, out }
   end
 
