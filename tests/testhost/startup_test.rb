@@ -20,7 +20,8 @@ class StartupTest < Minitest::Test
   def run_host(*args, seconds: 30)
     Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
       stdin.close
-      readers = [out, err].map { |stream| Thread.new { stream.read } }
+      # What the host's scripts print is UTF-8, whatever the locale the test runs in.
+      readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
       unless waiter.join(seconds)
         Process.kill(:KILL, waiter.pid)
         flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
