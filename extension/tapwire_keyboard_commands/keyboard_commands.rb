@@ -48,7 +48,9 @@ module TapWireKeyboard
     def initialize
       super()
       @timeout = DEFAULT_TIMEOUT
-      @bindings = {}    # key text => Binding, in registration order
+      @bindings = {}    # key text => Binding, in registration order: the two below together
+      @registered = {}  # those registered by plugins, which stay when the file is loaded again
+      @from_file = {}   # those of the user command file, which win over a plugin's
       @sequences = KeySequences.new([])
       @pending = []     # the presses of the sequence begun so far
       @held = []        # keys taken whose release is taken too
@@ -61,8 +63,8 @@ module TapWireKeyboard
       @bindings.values.map { |binding| [binding.key_text, binding.method_name] }
     end
 
-    # Called by the user command file for each of its bindings; true when the key text was
-    # understood.
+    # Called by the user command file for each of its bindings, and by plugins for their own;
+    # true when the key text was understood.
     def RegisterCommand(key_text, receiver, method_name)
       sequences = KeyTexts.sequences(key_text.to_s)
       if sequences.empty?
@@ -74,18 +76,21 @@ module TapWireKeyboard
       if @loading
         @loading[binding.key_text] = binding
       else
-        replace_bindings(@bindings.merge(binding.key_text => binding))
+        @registered[binding.key_text] = binding
+        replace_bindings
       end
       true
     end
 
-    # Loads the user command file again: afterwards exactly its bindings hold. A file that
-    # cannot be loaded is reported and the bindings stay as they were.
+    # Loads the user command file again: afterwards exactly its bindings and those plugins
+    # registered hold. A file that cannot be loaded is reported and the bindings stay as they
+    # were.
     def load_bindings(path = TapWireKeyboard.user_command_file)
       @loading = {}
       @loading_path = path
       return false unless path && File.file?(path) && evaluate(path)
-      replace_bindings(@loading)
+      @from_file = @loading
+      replace_bindings
       true
     ensure
       @loading = nil
@@ -93,7 +98,9 @@ module TapWireKeyboard
     end
 
     def clear_bindings
-      replace_bindings({})
+      @registered = {}
+      @from_file = {}
+      replace_bindings
     end
 
     # The dialog over the host; on Apply the new bindings hold at once.
@@ -171,9 +178,9 @@ module TapWireKeyboard
            .encode(Encoding::UTF_8, fallback: ->(c) { c.getbyte(0).chr(Encoding::UTF_8) })
     end
 
-    def replace_bindings(bindings)
-      @bindings = bindings
-      @sequences = KeySequences.new(bindings.values)
+    def replace_bindings
+      @bindings = @registered.merge(@from_file)
+      @sequences = KeySequences.new(@bindings.values)
       @pending = []
       TWTimerStop()
     end

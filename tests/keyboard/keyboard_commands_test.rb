@@ -122,19 +122,21 @@ class KeyboardCommandsTest < DialogTest
     assert_equal [['ce', :Edit_Copy], ['s', :File_Save]], @commands.bindings
   end
 
-  # Loading leaves nothing of the file behind: no constant, and nothing twice when loaded again.
+  # Loading leaves nothing of the file behind: no constant, and nothing twice when loaded again;
+  # what a plugin registered stays.
   def test_loading_again_defines_nothing_outside_and_replaces_every_binding
+    bind('Ctrl+E', 'Edit/Copy')
     write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce'], ['Edit/Copy', 'q']])
     warnings = capture_stderr { 2.times { assert @commands.load_bindings } }
     assert_equal '', warnings
     refute Object.const_defined?(:UserKbCommandDefinitions)
-    assert_equal [['ce', :Edit_Copy], ['q', :Edit_Copy]], @commands.bindings
+    assert_equal [['Ctrl+E', :run], ['ce', :Edit_Copy], ['q', :Edit_Copy]], @commands.bindings
     write_user_command_file(USER_COMMAND_FILE, [['File/Save', 's'], ['Edit/Copy', 'q']])
     assert_equal '', capture_stderr { assert @commands.load_bindings }
-    assert_equal [['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
+    assert_equal [['Ctrl+E', :run], ['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
     FileUtils.rm_f(USER_COMMAND_FILE)
     refute @commands.load_bindings, 'a missing file is nothing to load'
-    assert_equal [['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
+    assert_equal [['Ctrl+E', :run], ['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
   end
 
   # [bindings, what is typed (a press held with modifiers is [key, modifier]), text at the view,
