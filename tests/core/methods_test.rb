@@ -91,7 +91,7 @@ class MethodsTest < CoreTest
   HOST_METHODS = {
     GetMousePosition: [], SendKeyMacro: ['a'], GetKeyInfo: [0x41, 0], TWTimerStart: [0],
     TWTimerStop: [], TWGetMenuID: ['Edit/Copy'], TWWinFreeze: [1], TWSetFocusSketchUp: [],
-    TWSendMenuAction: ['Edit/Copy'], TWCmdKeyConfig: [],
+    TWSendMenuAction: ['Edit/Copy'], TWCmdKeyConfig: [], TWGetMenuShortcuts: [],
   }.freeze
 
   # The block's value, or its error, from a thread of its own.
