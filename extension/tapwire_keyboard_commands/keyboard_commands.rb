@@ -23,11 +23,12 @@ module TapWireKeyboard
     @instance
   end
 
+  # The bindings hold before the menu item is added, which a host without that menu refuses.
   def self.start
     return @instance if @instance
     @instance = Commands.new
-    UI.menu('Plugins').add_item(MENU_ITEM) { @instance.configure } if defined?(UI)
     @instance.load_bindings
+    UI.menu('Plugins').add_item(MENU_ITEM) { @instance.configure } if defined?(UI)
     @instance
   end
 

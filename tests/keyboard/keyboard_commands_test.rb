@@ -87,7 +87,7 @@ class KeyboardCommandsTest < DialogTest
     TestHost.type('ce')
     TestHost.pump(0.2)
     assert_equal ['', ['Edit/Copy']], host_outcome
-    assert_empty keys_pressed, 'the host saw a key of the sequence'
+    assert_empty TestHost.keys_seen, 'the host saw a key of the sequence'
     TestHost.clear_log
     TestHost.type('cx')
     TestHost.pump(0.2)
