@@ -139,6 +139,21 @@ class KeyboardCommandsTest < DialogTest
     assert_equal [['Ctrl+E', :run], ['s', :File_Save], ['q', :Edit_Copy]], @commands.bindings
   end
 
+  # An older file of 8-bit text is read in the host's code page, as TapWire.so reads it. (The
+  # label changed is far from the Edit menu, where the dialog tests choose their entries: the
+  # mirror keeps the old label too.)
+  def test_a_file_in_the_hosts_code_page_runs_its_commands_by_their_labels
+    TestHost.set_menu_label('Window/Model Info', "&Model \u00cfnfo")
+    FileUtils.mkdir_p(File.dirname(USER_COMMAND_FILE))
+    File.binwrite(USER_COMMAND_FILE, user_command_file([["Window/Model \u00cfnfo", 'ce']]).encode('Windows-1252'))
+    assert @commands.load_bindings
+    TestHost.clear_log
+    TestHost.type('ce')
+    assert_equal ['', ["Window/Model \u00cfnfo"]], host_outcome
+  ensure
+    TestHost.set_menu_label("Window/Model \u00cfnfo", '&Model Info')
+  end
+
   # [bindings, what is typed (a press held with modifiers is [key, modifier]), text at the view,
   # commands run]
   SEQUENCES = [
