@@ -55,23 +55,24 @@ module TapWireKeyboard
     # The one key press of a shortcut text as menus show it ('Ctrl+C', 'L', 'Delete'), nil when
     # it names no key.
     def shortcut_press(text)
-      modified_press(text) || single_press(text.downcase, 0)
+      modified_press(text) || single_press(text.downcase)
     end
 
     def modified_press(text)
       words = text.split('+', -1)
       modifiers = words[0...-1].map { |word| MODIFIERS[word.downcase] }
       return nil if words.size < 2 || modifiers.include?(nil)
-      press = single_press(words.last.downcase, 0)
+      press = single_press(words.last.downcase)
       press && [press[0], modifiers.uniq.sum]
     end
 
-    def single_press(key, modifiers)
+    # The press of one key named alone, without modifiers.
+    def single_press(key)
       vk = if key =~ /\A[a-z0-9]\z/ then key.upcase.ord
            elsif key.end_with?(NUMPAD_SUFFIX) then NUMPAD_KEYS[key.chomp(NUMPAD_SUFFIX)]
            else NAMED_KEYS[key]
            end
-      vk && [vk, modifiers]
+      vk && [vk, 0]
     end
 
     def sequence_readings(text, start, memo)
