@@ -104,11 +104,13 @@ module TapWireKeyboard
       replace_bindings
     end
 
-    # The dialog over the host; on Apply the new bindings hold at once.
+    # The dialog over the host; on Apply the new bindings hold at once. The dialog's result is
+    # 0 for an Apply that leaves no shortcut as for Cancel, so a changed file counts too.
     def configure
       TWGetMenuID('')   # the dialog shows the menu mirror, which a lookup builds
+      before = file_content
       result = TWCmdKeyConfig()
-      return result if result.zero?
+      return result if result.zero? && file_content == before
       load_bindings
       found = conflicts
       UI.messagebox(found.map(&:to_s).join("\n")) if !found.empty? && defined?(UI)
@@ -147,6 +149,11 @@ module TapWireKeyboard
     end
 
     private
+
+    def file_content
+      path = TapWireKeyboard.user_command_file
+      path && File.file?(path) ? File.binread(path) : nil
+    end
 
     def evaluate(path)
       namespace = Module.new

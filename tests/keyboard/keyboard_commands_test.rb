@@ -114,6 +114,28 @@ class KeyboardCommandsTest < DialogTest
     assert_equal ['', ['Edit/Select All']], host_outcome
   end
 
+  # The dialog gives 0 for Cancel and for an Apply that saves no shortcut at all; only the
+  # second changes the file. [what the dialog does, the bindings afterwards]
+  DIALOG_RESULTS = [
+    [:cancel, [['ce', :Edit_Copy]]],
+    [:apply_without_shortcuts, []],
+  ].freeze
+
+  def test_an_apply_that_removed_every_binding_leaves_none
+    DIALOG_RESULTS.each do |outcome, bindings|
+      write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce']])
+      @commands.load_bindings
+      @commands.define_singleton_method(:TWCmdKeyConfig) do
+        write_user_command_file(USER_COMMAND_FILE, []) if outcome == :apply_without_shortcuts
+        0
+      end
+      assert_equal 0, @commands.configure
+      assert_equal bindings, @commands.bindings, outcome
+    end
+  ensure
+    @commands.singleton_class.send(:remove_method, :TWCmdKeyConfig)
+  end
+
   def test_a_file_with_an_unknown_key_text_loads_its_other_bindings_and_warns_once
     write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce'], ['Edit/Select All', 'zz+q'], ['File/Save', 's']])
     warnings = capture_stderr { assert @commands.load_bindings }
