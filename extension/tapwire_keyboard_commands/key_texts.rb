@@ -93,8 +93,8 @@ module TapWireKeyboard
       presses
     end
 
-    # A macro that types the presses again while the user holds the modifiers held: those are
-    # let go for the presses and pressed again after them. A press that no macro can type (the
+    # A macro that types the presses again while the user holds the modifiers of held: those
+    # are let go for the presses and pressed again after them. A press that no macro can type (the
     # keypad's 5 with Num Lock off, for one) is left out.
     def give_back_macro(presses, held, key_info)
       keys = presses.map { |press| press_macro(press, key_info) }.compact

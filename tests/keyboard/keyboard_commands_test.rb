@@ -186,13 +186,14 @@ class KeyboardCommandsTest < DialogTest
     [%w[ce], 'c', 'c', []],
     [%w[ce], ['c', ['X', VK_SHIFT]], 'cX', []],
     [%w[ce], ['c', ['A', VK_CONTROL]], 'c', ['Edit/Select All']],
+    [%w[ce], ['c', [VK_OEM_1], [VK_OEM_1, VK_SHIFT], [VK_RETURN]], "c;:\r", []],
   ].freeze
   PATHS = { 'ce' => 'Edit/Copy', 'x' => 'Edit/Select None', 'c' => 'Edit/Select All', 'cab' => 'File/Save' }.freeze
 
   def type_presses(presses)
     presses.each do |key, modifier|
       TestHost.key_down(modifier) if modifier
-      TestHost.press(key.upcase)
+      TestHost.press(key.is_a?(String) ? key.upcase : key)
       TestHost.key_up(modifier) if modifier
     end
   end
