@@ -7,7 +7,6 @@
 #include "platform/win32.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 
 
@@ -73,7 +72,7 @@ KeyMode ReadMode(const std::string& word, int& count)
         return KeyMode::Off;
     long number = 0;
     if (ReadNumber(word, number) && number > 1)
-        count = number > INT_MAX ? INT_MAX : static_cast<int>(number);
+        count = number > KeyMacroPlayer::kMostRepeats ? KeyMacroPlayer::kMostRepeats : static_cast<int>(number);
     return KeyMode::Tap;
 }
 

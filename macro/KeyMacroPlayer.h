@@ -28,8 +28,11 @@ public:
     static const unsigned int kNeedCtrl = 0x200;
     static const unsigned int kNeedAlt = 0x400;
 
-    // Longest "WAIT" honoured, in milliseconds.
+    // Longest "WAIT" honoured, in milliseconds, and most taps of one key token: the player blocks
+    // the host's user-interface thread, so one token may hold it for about a minute at most
+    // (a tap waits 6 ms).
     static const int kLongestWait = 60000;
+    static const int kMostRepeats = 10000;
 
     KeyMacroPlayer();
     ~KeyMacroPlayer();

@@ -379,6 +379,25 @@ TEST_F(PlayerTest, SendsTheLayoutsScanCodes)
     EXPECT_EQ(scans, (std::vector<WORD>{0x2A, 0x1E, 0x1E, 0x2A, 0x1C, 0x1C}));
 }
 
+// One token may block the host's thread for about a minute at most, as one WAIT may.
+TEST_F(PlayerTest, RepeatCountsStopAtTenThousandTaps)
+{
+    const struct {
+        const char* macro;
+        size_t taps;
+    } cases[] = {
+        {"{ENTER 9999}", 9999}, {"{ENTER 10000}", 10000}, {"{ENTER 10001}", 10000},
+        {"{ENTER 2147483647}", 10000}, {"{ENTER 99999999999999999999}", 10000},
+    };
+    for (const auto& c : cases) {
+        const std::string sent = Play(c.macro);
+        size_t taps = 0;
+        for (size_t at = sent.find("ENTER+"); at != std::string::npos; at = sent.find("ENTER+", at + 1))
+            ++taps;
+        EXPECT_EQ(taps, c.taps) << c.macro;
+    }
+}
+
 // A Ruby string may hold a NUL; the word it ends is no keyword, and the token is typed as text.
 TEST_F(PlayerTest, NulInsideAWordIsPartOfIt)
 {
