@@ -2,6 +2,8 @@
 // time against the waits the player must make: per character that has a key, the press delay
 // after the modifier press and inside the tap, and the release delay inside the tap and after the
 // modifier release. The difference is the player's own cost plus the sleeps' overshoot.
+// Then it plays a long macro of empty brace tokens, which wait for nothing and send nothing, so
+// that all its time is the interpreter's own: its cost per token.
 #include "host/ExtensionState.h"
 #include "host/ToolkitBridge.h"
 #include "macro/KeyMacroPlayer.h"
@@ -24,6 +26,8 @@ namespace {
 const int kPressDelayMs = 1;
 const int kReleaseDelayMs = 5;
 const int kRuns = 5;
+const int kEmptyTokens = 1000000;
+const double kTokenGoalUs = 1.0;
 
 // Text without prefix or brace characters, upper and lower case, digits and punctuation.
 std::string BenchMacro()
@@ -74,6 +78,40 @@ HWND CreateHost()
                            nullptr, nullptr, nullptr, nullptr);
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Wall time of a macro of empty brace tokens, in microseconds per token, the median of the runs.
+double EmptyTokenCostUs(KeyMacroPlayer& player)
+{
+    std::string macro;
+    macro.reserve(2 * kEmptyTokens);
+    for (int i = 0; i < kEmptyTokens; ++i)
+        macro += "{}";
+    const wxString text = wxString::FromUTF8(macro.c_str());
+    std::vector<double> costs;
+    for (int run = 1; run <= kRuns; ++run) {
+        standin::clear_journal();
+        auto start = std::chrono::steady_clock::now();
+        player.Play(text, nullptr);
+        auto end = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(end - start).count() / kEmptyTokens;
+        std::printf("run %d: %d empty tokens, %.3f us per token, %zu journal entries\n", run, kEmptyTokens, us,
+                    standin::journal().size());
+        costs.push_back(us);
+    }
+    return Median(costs);
+}
+
+// Each figure once more as "RATIO<TAB>what<TAB>ratio<TAB>goal", for the table of all benchmarks.
+void PrintRatio(const char* what, double ratio, const char* goal)
+{
+    std::printf("RATIO\t%s\t%.3f\t%s\n", what, ratio, goal);
+}
+
 }  // namespace
 
 int main()
@@ -101,7 +139,11 @@ int main()
         }
         ratios.push_back(wallMs / required);
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median ratio of wall time to required waits: %.3f\n", ratios[ratios.size() / 2]);
+    const double pacing = Median(ratios);
+    std::printf("median ratio of wall time to required waits: %.3f\n", pacing);
+    const double tokenUs = EmptyTokenCostUs(player);
+    std::printf("median cost of an empty token: %.3f us (goal: at most %.1f us)\n", tokenUs, kTokenGoalUs);
+    PrintRatio("key macro: wall time / required waits, 200 characters", pacing, "-");
+    PrintRatio("key macro: us per empty {} token / 1 us", tokenUs / kTokenGoalUs, "<= 1");
     return 0;
 }

@@ -3,7 +3,10 @@
 #include "platform/win32.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -106,6 +109,23 @@ constexpr int kExtendedKeys[] = {
     VK_INSERT, VK_DELETE, VK_APPS, VK_DIVIDE, VK_RCONTROL, VK_RMENU,
 };
 
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+
+// The row numbers ordered by name, and among equal names by row, so that a binary search finds
+// the first of them: a macro looks up every brace token it plays.
+std::array<int, kRowCount> NameIndex()
+{
+    std::array<int, kRowCount> index;
+    for (int i = 0; i < kRowCount; ++i)
+        index[i] = i;
+    std::stable_sort(index.begin(), index.end(), [](int a, int b) {
+        return std::string_view(kRows[a].name) < std::string_view(kRows[b].name);
+    });
+    return index;
+}
+
+const std::array<int, kRowCount> kNameIndex = NameIndex();
+
 }  // namespace
 
 int KeyMacroKeywords::Count()
@@ -118,13 +138,21 @@ const KeywordRow& KeyMacroKeywords::Row(int index)
     return kRows[index];
 }
 
+int KeyMacroKeywords::FindKeyword(const char* bytes, size_t length)
+{
+    const std::string_view name(bytes, length);
+    const auto found = std::lower_bound(kNameIndex.begin(), kNameIndex.end(), name,
+                                        [](int row, std::string_view key) { return kRows[row].name < key; });
+    if (found == kNameIndex.end() || kRows[*found].name != name)
+        return -1;
+    return *found;
+}
+
+// A name with a character outside ASCII has bytes outside it in UTF-8, so it matches no row.
 int KeyMacroKeywords::FindKeyword(const wxString& name)
 {
-    for (int i = 0; i < Count(); ++i) {
-        if (name == kRows[i].name)
-            return i;
-    }
-    return -1;
+    const std::string bytes = name.utf8_string();
+    return FindKeyword(bytes.data(), bytes.size());
 }
 
 wxString KeyMacroKeywords::KeywordForCode(int code)

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 // The numbering is part of the table's contract; 2 is not used.
 enum class KeywordKind { Key = 0, Action = 1, MouseButton = 3 };
 
@@ -35,8 +37,10 @@ public:
     static int Count();
     static const KeywordRow& Row(int index);
 
-    // Index of the first row with exactly this name (callers upper-case it first), or -1.
+    // Index of the first row with exactly this name (callers upper-case it first), or -1; the
+    // second form takes the name's bytes, compared whole, a NUL included.
     static int FindKeyword(const wxString& name);
+    static int FindKeyword(const char* bytes, size_t length);
     // Name of the first row whose value equals the code, whatever its kind; empty when none.
     static wxString KeywordForCode(int code);
     // Whether the key is sent with KEYEVENTF_EXTENDEDKEY.

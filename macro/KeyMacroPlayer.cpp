@@ -162,8 +162,11 @@ void KeyMacroPlayer::WaitForUserModifiers(wxWindow* attachWindow)
     AttachThreadInput(current, target, FALSE);
 }
 
+// A "{" after the last "}" has no token to end; knowing where that is keeps a long run of them
+// from searching the rest of the macro once each.
 void KeyMacroPlayer::Interpret(const std::string& macro)
 {
+    const size_t lastClose = macro.rfind('}');
     size_t pos = 0;
     while (pos < macro.size()) {
         char c = macro[pos];
@@ -172,7 +175,8 @@ void KeyMacroPlayer::Interpret(const std::string& macro)
             ++pos;
             continue;
         }
-        size_t close = c == '{' ? macro.find('}', pos + 1) : std::string::npos;
+        const bool opens = c == '{' && lastClose != std::string::npos && lastClose > pos;
+        size_t close = opens ? macro.find('}', pos + 1) : std::string::npos;
         if (close != std::string::npos) {
             RunToken(macro.substr(pos + 1, close - pos - 1));
             pos = close + 1;
@@ -213,7 +217,7 @@ void KeyMacroPlayer::RunToken(const std::string& token)
     std::string first;
     std::string second;
     SplitWords(token, first, second);
-    int index = KeyMacroKeywords::FindKeyword(wxString::From8BitData(first.data(), first.size()));
+    int index = KeyMacroKeywords::FindKeyword(first.data(), first.size());
     if (index < 0) {
         for (char c : token)
             TypeCharacter(c);

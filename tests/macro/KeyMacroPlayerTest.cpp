@@ -229,6 +229,7 @@ const MacroCase kMacroCases[] = {
     {"UnterminatedBraceTyped", "", "{abc", "[+OEM4] [A] [B] [C]"},
     {"PrefixOnUnterminatedBraceOnly", "", "^{ab", "SHIFT+ CTRL+ w1 OEM4+ w1 OEM4- w5 CTRL- SHIFT- w5 [A] [B]"},
     {"BracesDoNotNest", "", "{a{b}", "[A] [+OEM4] [B]"},
+    {"BraceAfterTheLastTokenTyped", "", "{a}{b", "[A] [+OEM4] [B]"},
     {"LiteralBrace", "", "{{}", "[+OEM4]"},
     {"LiteralPlus", "", "{+}", "[+OEMPLUS]"},
     {"LiteralBang", "", "{!}", "[+1]"},
