@@ -21,6 +21,7 @@ struct ExtensionState {
     HHOOK keyboardHook;
     HHOOK mouseHook;
     HMENU menuOpen;                // the open host menu, null when none is open
+    bool menuLoop;                 // inside the system's menu loop (WM_ENTERMENULOOP to WM_EXITMENULOOP)
     bool helpPending;              // a swallowed F1 press whose WM_HELP is still to be swallowed
     VersionInfo* versionInfo;
 };

@@ -33,20 +33,30 @@ bool SwallowPendingHelp()
     return true;
 }
 
-// An accelerator's WM_COMMAND (high word 1) follows a WM_INITMENUPOPUP with no closing
-// WM_MENUSELECT, so its command also ends the open-menu state that the popup began.
-bool OnHostCommand(WPARAM wParam)
+// A menu is open only inside the system's menu loop. An accelerator prepares the menus "as if
+// the user were trying to display" them (WM_INITMENU, WM_INITMENUPOPUP) without entering the
+// loop and without closing anything, and for a grayed command sends no WM_COMMAND either.
+void OnMenuOpened(HMENU menu)
 {
-    if (HIWORD(wParam) == 1)
-        g_extensionState.menuOpen = nullptr;
-    return RelayMenuCommand(wParam);
+    if (g_extensionState.menuLoop)
+        g_extensionState.menuOpen = menu;
+}
+
+void OnMenuLoop(bool entered)
+{
+    g_extensionState.menuLoop = entered;
+    g_extensionState.menuOpen = nullptr;
 }
 
 // A null menu ends the menu loop: the menu paths waiting for it can run now.
 void OnMenuSelect(HMENU menu)
 {
-    g_extensionState.menuOpen = menu;
-    if (!menu && g_extensionState.hiddenFrame)
+    if (menu) {
+        OnMenuOpened(menu);
+        return;
+    }
+    g_extensionState.menuOpen = nullptr;
+    if (g_extensionState.hiddenFrame)
         g_extensionState.hiddenFrame->ProcessPendingMenuActions();
 }
 
@@ -57,9 +67,15 @@ bool HandleHostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HELP:
         return SwallowPendingHelp();
     case WM_COMMAND:
-        return OnHostCommand(wParam);
+        return RelayMenuCommand(wParam);
+    case WM_ENTERMENULOOP:
+        OnMenuLoop(true);
+        return false;
+    case WM_EXITMENULOOP:
+        OnMenuLoop(false);
+        return false;
     case WM_INITMENUPOPUP:
-        g_extensionState.menuOpen = reinterpret_cast<HMENU>(wParam);
+        OnMenuOpened(reinterpret_cast<HMENU>(wParam));
         return false;
     case WM_MENUSELECT:
         OnMenuSelect(reinterpret_cast<HMENU>(lParam));

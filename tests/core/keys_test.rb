@@ -53,14 +53,24 @@ class KeysTest < CoreTest
     assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
   end
 
+  # A shortcut prepares the host's menus as if they were to be shown, but opens none: the
+  # releases of its keys and every later key are relayed, after an enabled command (Ctrl+C runs
+  # Edit/Copy) as after a grayed one (Ctrl+Y, Redo, runs nothing), and a handled F1 opens no help.
   def test_keys_are_still_relayed_after_a_keyboard_shortcut
-    object = recorder
-    holding(VK::CONTROL) { TestHost.press(VK::C) }
-    assert_includes TestHost.commands_run, TestHost.command_id('Edit/Copy')
-    refute TestHost.menu_open?
-    object.calls.clear
-    TestHost.press(VK::B)
-    assert_equal [[VK::B, 1, 0]], object.calls_of(:OnKeyDown)
+    [[VK::C, ['Edit/Copy']], [VK::Y, []]].each do |vk, run|
+      object = recorder { |name, code| name == :OnKeyDown && code == VK::F1 }
+      TestHost.clear_log
+      holding(VK::CONTROL) { TestHost.press(vk) }
+      assert_equal run, TestHost.command_paths, "Ctrl+#{vk.chr}"
+      refute TestHost.menu_open?
+      assert_equal [[vk, 1, 8], [VK::CONTROL, 1, 0]], object.calls_of(:OnKeyUp), "Ctrl+#{vk.chr}"
+      object.calls.clear
+      TestHost.press(VK::B)
+      TestHost.press(VK::F1)
+      assert_equal [[VK::B, 1, 0], [VK::F1, 1, 0]], object.calls_of(:OnKeyDown), "Ctrl+#{vk.chr}"
+      assert_equal 0, TestHost.help_shown, "Ctrl+#{vk.chr}"
+      object.TWRemoveObject(object)
+    end
   end
 
   def test_a_handled_f1_suppresses_the_help_once
