@@ -11,6 +11,7 @@
 #include <ruby.h>
 
 #include "host/Extension.h"
+#include "host/SecondCopyGuard.h"
 #include "host/ToolkitBridge.h"
 #include "platform/standin.h"
 
@@ -30,6 +31,8 @@ public:
         : m_instance(LibraryInstance()),
           m_attached(false)
     {
+        if (SecondCopyGuard::OtherCopyFolder())
+            return;
 #ifdef NDEBUG
         // The toolkit logs debug messages by default; the release build must show none.
         wxLog::SetLogLevel(wxLOG_Info);
@@ -64,6 +67,8 @@ LibraryEntry s_libraryEntry;
 
 extern "C" __attribute__((visibility("default"))) void Init_TapWire()
 {
+    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
+        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
     if (!s_libraryEntry.Attached())
         rb_raise(rb_eLoadError, "TapWire: the library's initialization routine failed");
     InitExtension();
