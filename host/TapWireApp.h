@@ -12,6 +12,11 @@ public:
     bool OnInit() override;
 
 private:
+    // The toolkit's assertions, which by default open a dialog that blocks the host until a
+    // person answers it, are written to Ruby's $stderr and the debug log instead, in every build.
+    static void ReportAssertion(const wxString& file, int line, const wxString& function,
+                                const wxString& condition, const wxString& message);
+
     wxDECLARE_EVENT_TABLE();
 };
 
