@@ -1,6 +1,7 @@
 #include "testhost/HostApplication.h"
 
 #include "platform/standin.h"
+#include "testhost/HostSignals.h"
 #include "testhost/TestHostModule.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@ namespace {
 
 // Exit status for a host that could not start (bad option, unreadable menu file).
 const int kStartFailure = 2;
+// How often the host's loop looks whether a signal asked it to end.
+const DWORD kSignalPollMs = 50;
 
 std::string Absolute(const std::string& path)
 {
@@ -47,6 +50,9 @@ int HostApplication::Run()
         std::fprintf(stderr, "testhost: the Ruby interpreter did not start\n");
         return kStartFailure;
     }
+    if (!HostSignals::Install())
+        std::fprintf(stderr, "testhost: SIGINT and SIGTERM keep their default action\n");
+    WatchSignals();
     m_ruby.SetLoadPath(m_extDir, m_pluginDir);
     m_ruby.SetArgv(m_options.m_scriptArgs);
     if (!m_pluginDir.empty())
@@ -56,7 +62,32 @@ int HostApplication::Run()
         RunLoop();
     else
         state = m_ruby.RunScripts(m_options.m_scripts);
-    return m_ruby.Finish(state);
+    const int status = m_ruby.Finish(state);
+    return HostSignals::Caught() ? HostSignals::ExitStatus() : status;
+}
+
+void HostApplication::WatchSignals()
+{
+    m_pump.After(kSignalPollMs, [this] { OnSignalPoll(); });
+}
+
+void HostApplication::OnSignalPoll()
+{
+    if (HostSignals::Caught())
+        CloseOnSignal();
+    else
+        WatchSignals();
+}
+
+void HostApplication::CloseOnSignal()
+{
+    if (m_pump.Stopped())
+        return;
+    m_pump.Stop();
+    if (m_frame.Main())
+        SendMessageA(m_frame.Main(), WM_CLOSE, 0, 0);
+    else
+        PostQuitMessage(0);
 }
 
 // The hooks go in before anything of Ruby runs, so that the extension's come first in the

@@ -18,6 +18,9 @@ public:
     explicit HostApplication(const HostOptions& options);
     // The whole life of the host; returns the process's exit status.
     int Run();
+    // What a signal that asks the host to end does, once: the main window closes as when the
+    // user closes it, which ends the loop, and a pump that a script runs stops too.
+    void CloseOnSignal();
 
     const HostOptions& Options() const { return m_options; }
     HostLog& Log() { return m_log; }
@@ -31,6 +34,8 @@ private:
     bool StartHost();
     bool BuildMenu();
     void RunLoop();
+    void WatchSignals();
+    void OnSignalPoll();
     static std::string DefaultExtDir();
 
     HostOptions m_options;

@@ -68,7 +68,7 @@ void MessagePump::Pump(DWORD milliseconds)
     UINT_PTR deadline = After(milliseconds, [&due] { due = true; });
     MSG msg;
     // A WM_QUIT ends only Run(); a pump keeps its deadline, and Run() sees the quit later.
-    while (!due && GetMessageA(&msg, nullptr, 0, 0) >= 0)
+    while (!due && !m_stopped && GetMessageA(&msg, nullptr, 0, 0) >= 0)
         Dispatch(&msg);
     Cancel(deadline);
 }
@@ -76,7 +76,7 @@ void MessagePump::Pump(DWORD milliseconds)
 int MessagePump::Run()
 {
     MSG msg;
-    while (!m_quitSeen && GetMessageA(&msg, nullptr, 0, 0) >= 0)
+    while (!m_quitSeen && !m_stopped && GetMessageA(&msg, nullptr, 0, 0) >= 0)
         Dispatch(&msg);
     return m_quitCode;
 }

@@ -21,6 +21,9 @@ public:
     void Pump(DWORD milliseconds);
     // Runs until WM_QUIT (or a quit seen by a nested loop); returns its exit code.
     int Run();
+    // From now on Run and Pump return once the message in hand is dispatched.
+    void Stop() { m_stopped = true; }
+    bool Stopped() const { return m_stopped; }
 
     // Runs an action once, from whatever loop dispatches messages when the time has come:
     // this one, or a toolkit modal loop that the stand-in's messages reach.
@@ -41,4 +44,5 @@ private:
     std::map<UINT_PTR, std::function<void()>> m_actions;
     bool m_quitSeen = false;
     int m_quitCode = 0;
+    bool m_stopped = false;
 };

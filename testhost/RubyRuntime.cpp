@@ -60,6 +60,9 @@ bool RubyRuntime::Start()
     if (ruby_exec_node(node) != 0)
         return false;
     ruby_script(g_program);
+    // Output written through at once is not lost when the host is killed.
+    rb_funcall(rb_stdout, rb_intern("sync="), 1, Qtrue);
+    rb_funcall(rb_stderr, rb_intern("sync="), 1, Qtrue);
     TestHostModule::Define();
     return true;
 }

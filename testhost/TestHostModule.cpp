@@ -1,6 +1,7 @@
 #include "testhost/TestHostModule.h"
 
 #include "testhost/HostApplication.h"
+#include "testhost/HostSignals.h"
 #include "testhost/RubyArgs.h"
 #include "testhost/RubyRuntime.h"
 #include "testhost/TestHostInput.h"
@@ -103,6 +104,10 @@ void TestHostModule::DefineConstants(VALUE module)
 
 VALUE TestHostModule::Finish(VALUE result, VALUE error)
 {
+    if (HostSignals::Caught()) {
+        s_app->CloseOnSignal();
+        rb_exit(HostSignals::ExitStatus());
+    }
     if (!NIL_P(error))
         rb_exc_raise(error);
     RaisePending();

@@ -26,7 +26,8 @@ public:
     // The message of a deferred exception that no call raised any more; empty when none.
     static std::string TakeUnraisedError();
 
-    // How every method ends: raises error when it is an exception, else a pending one, else
+    // How every method ends: after a signal asked the host to end, exits (SystemExit with the
+    // signal's status); else raises error when it is an exception, else a pending one, else
     // returns result. Called once the method's C++ objects are gone.
     static VALUE Finish(VALUE result, VALUE error = Qnil);
     // A block the host ran from its loop raised (context names it, for stderr): deferred or

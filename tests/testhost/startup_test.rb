@@ -150,6 +150,41 @@ class StartupTest < Minitest::Test
     ].each { |line| assert_match line, out }
   end
 
+  # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
+  # through), sends it the signal and returns what it wrote and its status.
+  def signal_host(signal, *args, seconds: 30)
+    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
+      stdin.close
+      errors = Thread.new { err.read }
+      begin
+        assert IO.select([out], nil, nil, seconds), "testhost #{args.join(' ')} wrote nothing"
+        assert_equal "ready\n", out.gets
+        Process.kill(signal, waiter.pid)
+        assert waiter.join(seconds), "testhost #{args.join(' ')} did not end after SIG#{signal}"
+      ensure
+        Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+      end
+      [out.read, errors.value, waiter.value]
+    end
+  end
+
+  # In the host's own loop (a plugin waits) and in a script's pump: the window closes, at_exit
+  # runs, and the status tells the signal.
+  def test_sigint_and_sigterm_close_the_host_and_run_at_exit
+    [['--plugins', fixture('signal_plugin')], [fixture('signal_script.rb')]].each do |args|
+      [[:INT, 130], [:TERM, 143]].each do |signal, status|
+        out, err, exit = signal_host(signal, *args)
+        assert_equal [status, "at_exit ran, main window closed\n"], [exit.exitstatus, out], "#{args} SIG#{signal}\n#{err}"
+        assert_equal "waiting on stderr\n", err, "#{args} SIG#{signal}"
+      end
+    end
+  end
+
+  def test_output_written_before_a_kill_arrives
+    out, err, exit = signal_host(:KILL, '--plugins', fixture('signal_plugin'))
+    assert_equal [:KILL, '', "waiting on stderr\n"], [Signal.signame(exit.termsig).to_sym, out, err]
+  end
+
   def test_a_host_that_cannot_start_says_why
     [
       [['--bogus'], /unknown option --bogus/],
