@@ -1,8 +1,9 @@
 # Cost of a key event through the whole path (keyboard hook, SendMessageA to the hidden frame,
-# toolkit key event, dispatch into Ruby) with 0, 1 and 10 registered objects, beside the same
-# respond_to? and call made from Ruby itself in this run. With the argument "host-only" it
-# measures the test host alone, without the extension, for the share of the host itself.
-# Each figure is the best of a few runs, which keeps out most of what else the machine does.
+# toolkit key event, dispatch into Ruby) with 0, 1 and 10 registered objects, against the test
+# host alone and against the same respond_to? and call made from Ruby itself. Everything is
+# measured in this one process: the host alone first, before the extension is loaded (it cannot
+# be unloaded), then with it. Each figure is the best of a few runs, which keeps out most of what
+# else the machine does.
 PRESSES = Integer(ENV.fetch('TAPWIRE_BENCH_PRESSES', '4000'))
 RUNS = 5
 VK_B = 0x42
@@ -25,10 +26,7 @@ def presses
   elapsed * 1e6 / (2 * PRESSES)
 end
 
-if ARGV.first == 'host-only'
-  puts format('key events through the host without the extension: %.3f us/event', presses)
-  exit
-end
+host_alone = presses
 
 require 'TapWire'
 
@@ -62,14 +60,24 @@ end
 
 host = [0, 1, 10].to_h { |n| [n, through_host(n)] }
 ruby = [1, 10].to_h { |n| [n, from_ruby(n)] }
+per_object = (host[10] - host[1]) / 9
 
 puts format('key events through the host: %d presses (%d events) each', PRESSES, 2 * PRESSES)
 puts format('  %-28s %10s %10s', '', 'us/event', 'us/object')
+puts format('  %-28s %10.3f', 'host alone, no extension', host_alone)
 host.each do |n, us|
-  per_object = n.zero? ? '' : format('%.3f', (us - host[0]) / n)
-  puts format('  %-28s %10.3f %10s', "#{n} object(s), whole path", us, per_object)
+  object_share = n.zero? ? '' : format('%.3f', (us - host[0]) / n)
+  puts format('  %-28s %10.3f %10s', "#{n} object(s), whole path", us, object_share)
 end
-puts format('  %-28s %10.3f', 'extension, per object (1->10)', (host[10] - host[1]) / 9)
+puts format('  %-28s %10.3f', 'extension, per object (1->10)', per_object)
 ruby.each do |n, us|
   puts format('  %-28s %10.3f %10.3f', "#{n} object(s), from Ruby", us, us / n)
 end
+
+# The same figures as "RATIO<TAB>what<TAB>ratio<TAB>goal", for the table of all benchmarks.
+[
+  ['core: key event, extension with 0 objects / host alone', host[0] / host_alone],
+  ['core: key event, extension with 1 object / host alone', host[1] / host_alone],
+  ['core: key event, extension with 10 objects / host alone', host[10] / host_alone],
+  ['core: extension per object / respond_to? and call from Ruby', per_object / (ruby[10] / 10)]
+].each { |what, ratio| puts format("RATIO\t%s\t%.3f\t-", what, ratio) }
