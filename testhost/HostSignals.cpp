@@ -6,19 +6,16 @@ namespace {
 
 volatile std::sig_atomic_t s_caught = 0;
 
-void OnSignal(int number)
+// The default action comes back at once, so that a second signal ends the process.
+extern "C" void OnSignal(int number)
 {
+    std::signal(number, SIG_DFL);
     s_caught = number;
 }
 
 bool Catch(int number)
 {
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    // The handler is removed as it runs: a second signal ends the process without waiting.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    return sigaction(number, &action, nullptr) == 0;
+    return std::signal(number, OnSignal) != SIG_ERR;
 }
 
 }  // namespace
