@@ -46,8 +46,9 @@ bool Contains(const dl_phdr_info* info, const void* address)
     return false;
 }
 
-// The dynamic section gives the table as an offset from the load address (the loader adds the
-// load address when it runs the table, and leaves the entry itself as linked).
+// The dynamic section gives the table as an offset from the load address: the loader adds the
+// load address when it runs the table and leaves this entry as linked (a value at or above the
+// load address would be one already relocated).
 void NoteInitialisers(const dl_phdr_info* info, const ElfW(Dyn)* dynamic, OwnImage* own)
 {
     uintptr_t table = 0;
@@ -108,9 +109,14 @@ int VisitLoadedObject(dl_phdr_info* info, size_t, void* data)
 
 void DoNothing(int, char**, char**) {}
 
-bool InRelro(const OwnImage& own, uintptr_t start, uintptr_t end)
+// The table lies in the library's writable segment, in the part the loader made read-only after
+// relocation: those pages become read-only again, any others stay writable as they were.
+void ProtectAgain(const OwnImage& own, uintptr_t start, uintptr_t end)
 {
-    return start >= own.relroStart && end <= own.relroEnd;
+    const uintptr_t from = start > own.relroStart ? start : own.relroStart;
+    const uintptr_t to = end < own.relroEnd ? end : own.relroEnd;
+    if (from < to)
+        mprotect(reinterpret_cast<void*>(from), to - from, PROT_READ);
 }
 
 // The loader calls the table's entries one after the other, reading each as it goes; the ones
@@ -125,14 +131,11 @@ void SkipLaterInitialisers(const OwnImage& own, Initialiser guard)
     const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     const uintptr_t start = reinterpret_cast<uintptr_t>(entry + 1) & ~(page - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(own.initialisersEnd) + page - 1) & ~(page - 1);
-    const bool readOnly = InRelro(own, start, end);
-    void* pages = reinterpret_cast<void*>(start);
-    if (readOnly && mprotect(pages, end - start, PROT_READ | PROT_WRITE) != 0)
+    if (mprotect(reinterpret_cast<void*>(start), end - start, PROT_READ | PROT_WRITE) != 0)
         return;
     for (Initialiser* later = entry + 1; later < own.initialisersEnd; ++later)
         *later = DoNothing;
-    if (readOnly)
-        mprotect(pages, end - start, PROT_READ);
+    ProtectAgain(own, start, end);
 }
 
 // Runs before every other initialiser of the library (the lowest priority a program may use).
@@ -141,7 +144,8 @@ __attribute__((constructor(101))) void GuardAgainstSecondCopy(int, char**, char*
     Dl_info self = {};
     if (!dladdr(reinterpret_cast<void*>(&GuardAgainstSecondCopy), &self) || !self.dli_fname)
         return;
-    OwnImage own = {reinterpret_cast<void*>(&GuardAgainstSecondCopy), BaseName(self.dli_fname), nullptr, nullptr, 0, 0};
+    OwnImage own = {reinterpret_cast<void*>(&GuardAgainstSecondCopy), BaseName(self.dli_fname),
+                    nullptr, nullptr, 0, 0};
     dl_iterate_phdr(VisitLoadedObject, &own);
     if (s_otherCopy)
         SkipLaterInitialisers(own, GuardAgainstSecondCopy);

@@ -28,7 +28,7 @@ void EndOfRuby(ruby_vm_t*)
 VALUE WriteToRubyStderr(VALUE line)
 {
     const wxScopedCharBuffer& utf8 = *reinterpret_cast<const wxScopedCharBuffer*>(line);
-    return rb_io_write(rb_gv_get("$stderr"), rb_utf8_str_new(utf8.data(), static_cast<long>(utf8.length())));
+    return rb_io_write(rb_stderr, rb_utf8_str_new(utf8.data(), static_cast<long>(utf8.length())));
 }
 
 // Where the interpreter cannot be called (after it ended, or on a thread of its own), or when
