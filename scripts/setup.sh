@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when all are present.
+# Installs the Debian packages the build and the tests need, and those named as arguments (the
+# fuzz targets' compiler); does nothing when all are present.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libwxgtk3.2-dev libglib2.0-dev libgtk-3-dev ruby ruby-dev ruby-minitest
-          libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-utils)
+          libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

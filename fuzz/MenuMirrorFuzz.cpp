@@ -1,0 +1,234 @@
+// The menu mirror on any host menu tree. A refresh of an unchanged host changes nothing in the
+// mirror, and every command that one path names and no other entry shares is found by that
+// path, as the host's own command.
+//
+// The input is a menu tree, one entry a line: two spaces of indent per level, "-" a separator,
+// an entry with deeper lines below it a submenu, " [g]" at the end a grayed command.
+#include "host/ExtensionState.h"
+#include "host/HostCodePage.h"
+#include "menu/MenuMirror.h"
+#include "platform/standin.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const size_t kMostEntries = 200;
+
+wxFrame* g_frame = nullptr;
+
+// A host entry and what a path to it names.
+struct Entry {
+    int depth;
+    std::string text;  // host bytes
+    bool separator;
+    bool grayed;
+};
+
+// A host command as a user names it, with the host's identifier.
+struct Command {
+    std::vector<wxString> tokens;
+    int hostId;
+};
+
+[[noreturn]] void Fail(const char* what, const std::string& detail)
+{
+    std::fprintf(stderr, "fuzz_menu_mirror: %s: %s\n", what, detail.c_str());
+    std::abort();
+}
+
+void FailOnAssert(const wxString& file, int line, const wxString&, const wxString& cond,
+                  const wxString& message)
+{
+    std::fprintf(stderr, "toolkit assertion at %s:%d: %s %s\n", file.utf8_string().c_str(), line,
+                 cond.utf8_string().c_str(), message.utf8_string().c_str());
+    std::abort();
+}
+
+std::vector<Entry> ParseEntries(const std::string& bytes)
+{
+    std::vector<Entry> entries;
+    size_t start = 0;
+    int previousDepth = -1;
+    while (start < bytes.size() && entries.size() < kMostEntries) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        size_t indent = 0;
+        while (indent < line.size() && line[indent] == ' ')
+            ++indent;
+        // A level deeper than one below the entry above has no entry to belong to.
+        const int depth = std::min(static_cast<int>(indent / 2), previousDepth + 1);
+        std::string text = line.substr(std::min(line.size(), static_cast<size_t>(depth) * 2));
+        // A host text ends at its first NUL.
+        text = text.substr(0, text.find('\0'));
+        const bool grayed = text.size() > 4 && text.compare(text.size() - 4, 4, " [g]") == 0;
+        if (grayed)
+            text.resize(text.size() - 4);
+        entries.push_back({depth, text, text == "-", grayed});
+        previousDepth = depth;
+    }
+    return entries;
+}
+
+// The user's name of a label: without the accelerator text after a TAB and without "&" mnemonics.
+wxString Token(const wxString& label)
+{
+    return wxStripMenuCodes(label.BeforeFirst('\t'), wxStrip_Mnemonics);
+}
+
+// Builds the host menus of the entries from index on at the given depth into menu, and gathers
+// the mirrored commands below the path. Returns the index after the last entry taken. A
+// sibling name seen more than once is ambiguous, and nothing below it is gathered.
+size_t BuildMenu(const std::vector<Entry>& entries, size_t index, int depth, HMENU menu,
+                 const std::vector<wxString>& path, bool counted, int* nextId,
+                 std::vector<Command>* commands)
+{
+    std::map<wxString, int> siblings;
+    std::vector<std::pair<wxString, Command>> found;
+    while (index < entries.size() && entries[index].depth == depth) {
+        const Entry& entry = entries[index++];
+        const bool opens = index < entries.size() && entries[index].depth > depth;
+        if (entry.separator && !opens) {
+            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        wxString label;
+        const wxString text = HostCodePage::ToText(entry.text.c_str());
+        const bool mirrored = depth == 0 ? !text.empty() : MenuMirror::NormaliseMenuLabel(text, &label);
+        const wxString token = depth == 0 ? Token(text) : Token(label);
+        if (mirrored)
+            ++siblings[token];
+        std::vector<wxString> tokens = path;
+        tokens.push_back(token);
+        // How a path names a literal "&" ("&&" in the label), or a label whose "&" marks the TAB
+        // itself, is not settled; such paths are left out.
+        const bool named = counted && mirrored && !token.empty() && token.Find('/') == wxNOT_FOUND &&
+                           text.Find("&&") == wxNOT_FOUND && text.Find("&\t") == wxNOT_FOUND;
+        if (opens) {
+            HMENU sub = CreatePopupMenu();
+            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), entry.text.c_str());
+            std::vector<Command> below;
+            index = BuildMenu(entries, index, depth + 1, sub, tokens, named, nextId, &below);
+            for (Command& command : below)
+                found.push_back({token, command});
+        } else {
+            const int id = (*nextId)++;
+            AppendMenuA(menu, MF_STRING | (entry.grayed ? MF_GRAYED : 0), static_cast<UINT_PTR>(id),
+                        entry.text.c_str());
+            // The bar's own commands are not mirrored.
+            if (named && depth > 0)
+                found.push_back({token, {tokens, id}});
+        }
+    }
+    for (const auto& command : found) {
+        if (siblings[command.first] == 1)
+            commands->push_back(command.second);
+    }
+    return index;
+}
+
+std::string Utf8(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+void DumpMenu(const MenuMirror& mirror, wxMenu* menu, const std::string& indent, std::string* dump)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        *dump += indent + std::to_string(reinterpret_cast<uintptr_t>(item)) + " " +
+                 std::to_string(item->GetId()) + " [" + Utf8(mirror.ItemText(item)) + "] [" +
+                 Utf8(item->GetItemLabel()) + "] " + (item->IsEnabled() ? "on" : "off") + "\n";
+        if (item->GetSubMenu())
+            DumpMenu(mirror, item->GetSubMenu(), indent + "  ", dump);
+    }
+}
+
+// Everything about the mirror that a refresh could change, items by identity included.
+std::string Dump(const MenuMirror& mirror)
+{
+    std::string dump;
+    wxMenuBar* bar = mirror.m_mirrorMenuBar;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        dump += std::to_string(reinterpret_cast<uintptr_t>(bar->GetMenu(i))) + " " +
+                Utf8(bar->GetMenuLabel(i)) + "\n";
+        DumpMenu(mirror, bar->GetMenu(i), "  ", &dump);
+    }
+    const std::map<int, int> ids(mirror.m_hostCommandIds.begin(), mirror.m_hostCommandIds.end());
+    for (const auto& entry : ids)
+        dump += std::to_string(entry.first) + "->" + std::to_string(entry.second) + "\n";
+    return dump;
+}
+
+std::string PathOf(const Command& command)
+{
+    std::string path;
+    for (const wxString& token : command.tokens)
+        path += (path.empty() ? "" : "/") + Utf8(token);
+    return path;
+}
+
+void CheckFoundByPath(MenuMirror& mirror, const Command& command)
+{
+    wxString path;
+    for (const wxString& token : command.tokens)
+        path += (path.empty() ? "" : "/") + token;
+    const int id = mirror.LookupMenuId(path);
+    if (id == 0)
+        Fail("a command its path does not find", PathOf(command));
+    const auto host = mirror.m_hostCommandIds.find(id);
+    if (host == mirror.m_hostCommandIds.end() || host->second != command.hostId)
+        Fail("a path that finds another command", PathOf(command));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(*argc, *argv))
+        Fail("the toolkit needs a display", "");
+    wxSetAssertHandler(FailOnAssert);
+    g_frame = new wxFrame(nullptr, wxID_ANY, "mirror");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    standin::reset();
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpszClassName = "FuzzHost";
+    RegisterClassA(&windowClass);
+    HMENU bar = CreateMenu();
+    int nextId = 100;
+    std::vector<Command> commands;
+    BuildMenu(ParseEntries(std::string(reinterpret_cast<const char*>(data), size)), 0, 0, bar, {},
+              true, &nextId, &commands);
+    g_extensionState.hostWindow = CreateWindowExA(0, "FuzzHost", "Untitled - SketchUp",
+                                                  WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                                                  bar, nullptr, nullptr);
+    MenuMirror* mirror = new MenuMirror(g_frame);
+    mirror->RefreshMenuMirror();
+    const std::string first = Dump(*mirror);
+    mirror->RefreshMenuMirror();
+    if (Dump(*mirror) != first)
+        Fail("a refresh of an unchanged host changed the mirror", first);
+    for (const Command& command : commands)
+        CheckFoundByPath(*mirror, command);
+    g_frame->SetMenuBar(nullptr);
+    delete mirror;
+    return 0;
+}
