@@ -89,11 +89,29 @@ wxString Token(const wxString& label)
     return wxStripMenuCodes(label.BeforeFirst('\t'), wxStrip_Mnemonics);
 }
 
+// The name a path gives an entry; false when the mirror does not hold the entry at all. The
+// bar's titles are mirrored as they are, the entries below under their normalised label.
+bool NameOf(const wxString& text, int depth, wxString* token)
+{
+    wxString label = text;
+    const bool mirrored = depth == 0 ? !text.empty() : MenuMirror::NormaliseMenuLabel(text, &label);
+    *token = Token(label);
+    return mirrored;
+}
+
+// How a path names a literal "&" ("&&" in the label), or a label whose "&" marks the TAB itself,
+// is not settled; such entries, and those a path cannot name at all, are left out.
+bool Nameable(const wxString& text, const wxString& token)
+{
+    return !token.empty() && token.Find('/') == wxNOT_FOUND && text.Find("&&") == wxNOT_FOUND &&
+           text.Find("&\t") == wxNOT_FOUND;
+}
+
 // Builds the host menus of the entries from index on at the given depth into menu, and gathers
 // the mirrored commands below the path. Returns the index after the last entry taken. A
 // sibling name seen more than once is ambiguous, and nothing below it is gathered.
 size_t BuildMenu(const std::vector<Entry>& entries, size_t index, int depth, HMENU menu,
-                 const std::vector<wxString>& path, bool counted, int* nextId,
+                 const std::vector<wxString>& path, bool nameable, int* nextId,
                  std::vector<Command>* commands)
 {
     std::map<wxString, int> siblings;
@@ -105,18 +123,13 @@ size_t BuildMenu(const std::vector<Entry>& entries, size_t index, int depth, HME
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        wxString label;
         const wxString text = HostCodePage::ToText(entry.text.c_str());
-        const bool mirrored = depth == 0 ? !text.empty() : MenuMirror::NormaliseMenuLabel(text, &label);
-        const wxString token = depth == 0 ? Token(text) : Token(label);
-        if (mirrored)
-            ++siblings[token];
+        wxString token;
+        const bool mirrored = NameOf(text, depth, &token);
+        siblings[token] += mirrored;
         std::vector<wxString> tokens = path;
         tokens.push_back(token);
-        // How a path names a literal "&" ("&&" in the label), or a label whose "&" marks the TAB
-        // itself, is not settled; such paths are left out.
-        const bool named = counted && mirrored && !token.empty() && token.Find('/') == wxNOT_FOUND &&
-                           text.Find("&&") == wxNOT_FOUND && text.Find("&\t") == wxNOT_FOUND;
+        const bool named = nameable && mirrored && Nameable(text, token);
         if (opens) {
             HMENU sub = CreatePopupMenu();
             AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), entry.text.c_str());
@@ -124,14 +137,14 @@ size_t BuildMenu(const std::vector<Entry>& entries, size_t index, int depth, HME
             index = BuildMenu(entries, index, depth + 1, sub, tokens, named, nextId, &below);
             for (Command& command : below)
                 found.push_back({token, command});
-        } else {
-            const int id = (*nextId)++;
-            AppendMenuA(menu, MF_STRING | (entry.grayed ? MF_GRAYED : 0), static_cast<UINT_PTR>(id),
-                        entry.text.c_str());
-            // The bar's own commands are not mirrored.
-            if (named && depth > 0)
-                found.push_back({token, {tokens, id}});
+            continue;
         }
+        const int id = (*nextId)++;
+        AppendMenuA(menu, MF_STRING | (entry.grayed ? MF_GRAYED : 0), static_cast<UINT_PTR>(id),
+                    entry.text.c_str());
+        // The bar's own commands are not mirrored.
+        if (named && depth > 0)
+            found.push_back({token, {tokens, id}});
     }
     for (const auto& command : found) {
         if (siblings[command.first] == 1)
