@@ -1,7 +1,9 @@
 // The user command file. Any file read keeps the model's rules, and what it read survives being
 // written and read again; key profiles written and read back give the same bindings, merged per
-// command as the reader merges them. The first byte chooses between the two.
+// command as the reader merges them, also after the user added a comment line. The last byte
+// chooses between the two.
 #include "bindings/UserCommandFile.h"
+#include "bindings/UserCommandFormat.h"
 #include "bindings/wxCmd.h"
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
@@ -79,6 +81,15 @@ void CollectPaths(wxMenu* menu, const wxString& path)
         else if (wxMenuCmd::FindIdByMenuPath(itemPath) == item->GetId())
             g_paths.push_back(itemPath);
     }
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    wxFile file(path);
+    std::string bytes(file.IsOpened() ? file.Length() : 0, '\0');
+    Check(file.IsOpened() && file.Read(&bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size()),
+          "cannot read the written file");
+    return bytes;
 }
 
 void WriteBytes(const wxString& path, const std::string& bytes)
@@ -175,60 +186,113 @@ wxString TextOf(const std::string& bytes)
     return latin;
 }
 
-// A command is read where its first key was written; its later keys join it.
-void AddExpectedKey(const wxString& path, const wxString& key, std::vector<wxString>* paths,
-                    std::vector<std::vector<wxString>>* keys)
-{
-    size_t slot = 0;
-    while (slot < paths->size() && (*paths)[slot] != path)
-        ++slot;
-    if (slot == paths->size()) {
-        paths->push_back(path);
-        keys->emplace_back();
+// What the reader must give for the profiles written: one command per path, in the order its
+// first key was written, its keys in order, at most three.
+class ExpectedBindings {
+public:
+    void AddKey(const wxString& path, const wxString& key)
+    {
+        size_t slot = 0;
+        while (slot < m_paths.size() && m_paths[slot] != path)
+            ++slot;
+        if (slot == m_paths.size()) {
+            m_paths.push_back(path);
+            m_keys.emplace_back();
+        }
+        if (m_keys[slot].size() < wxCmd::kMaxShortcuts)
+            m_keys[slot].push_back(key);
     }
-    if ((*keys)[slot].size() < wxCmd::kMaxShortcuts)
-        (*keys)[slot].push_back(key);
-}
 
-// Profiles of bar commands with fuzzed key texts, and the bindings the reader must give for
-// them: one command per path in the order first written, its keys in order, at most three.
-void RoundTrip(FuzzedDataProvider& input)
+    std::vector<wxString> Lines() const
+    {
+        std::vector<wxString> lines;
+        for (size_t n = 0; n < m_paths.size(); ++n) {
+            wxString line = m_paths[n];
+            for (const wxString& key : m_keys[n])
+                line << "|" << key;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    std::vector<wxString> m_paths;
+    std::vector<std::vector<wxString>> m_keys;
+};
+
+// Profiles of bar commands with fuzzed key texts.
+void AddProfiles(FuzzedDataProvider& input, wxKeyProfileArray* profiles, ExpectedBindings* expected)
 {
-    wxKeyProfileArray profiles;
-    std::vector<wxString> paths;
-    std::vector<std::vector<wxString>> keys;
     const int profileCount = input.ConsumeIntegralInRange(1, 3);
     for (int p = 0; p < profileCount; ++p) {
         wxKeyProfile* profile = new wxKeyProfile("Primary");
         const int commands = input.ConsumeIntegralInRange(0, 4);
         for (int c = 0; c < commands; ++c) {
             const wxString& path = g_paths[input.ConsumeIntegralInRange<size_t>(0, g_paths.size() - 1)];
-            const int id = wxMenuCmd::FindIdByMenuPath(path);
-            wxMenuCmd* cmd = new wxMenuCmd(g_bar->FindItem(id), path, path);
+            wxMenuCmd* cmd = new wxMenuCmd(g_bar->FindItem(wxMenuCmd::FindIdByMenuPath(path)), path, path);
             const int keyCount = input.ConsumeIntegralInRange(0, 3);
             for (int k = 0; k < keyCount; ++k) {
                 const wxString text = TextOf(input.ConsumeRandomLengthString(24));
                 const int before = cmd->GetShortcutCount();
                 cmd->AddShortcut(text);
                 if (cmd->GetShortcutCount() > before)
-                    AddExpectedKey(path, text, &paths, &keys);
+                    expected->AddKey(path, text);
             }
             profile->AddCommand(cmd);
         }
-        profiles.Add(profile);
+        profiles->Add(profile);
     }
-    std::vector<wxString> expected;
-    for (size_t n = 0; n < paths.size(); ++n) {
-        wxString line = paths[n];
-        for (const wxString& key : keys[n])
-            line << "|" << key;
-        expected.push_back(line);
-    }
-    Check(WriteUserCommandFile(profiles, g_file), "key profiles cannot be written");
+}
+
+void CheckReadBack(const std::vector<wxString>& expected, const char* what)
+{
     wxKeyProfileArray read;
     const wxKeyProfile* profile = Read(read);
-    CheckSame(profile ? Bindings(*profile) : std::vector<wxString>(), expected,
-              "key profiles read back differ from those written");
+    CheckSame(profile ? Bindings(*profile) : std::vector<wxString>(), expected, what);
+}
+
+bool IsAscii(const std::vector<wxString>& lines)
+{
+    for (const wxString& line : lines) {
+        if (!line.IsAscii())
+            return false;
+    }
+    return true;
+}
+
+// A comment line the user adds below the first one, of any bytes but a line end and what ends
+// a Ruby script early (NUL, ^D, ^Z), and without the words the reader searches for. In a file
+// otherwise of ASCII text, which reads the same in any 8-bit decoding, it changes nothing read.
+void CheckCommentChangesNothing(const std::string& bytes, const std::vector<wxString>& expected)
+{
+    std::string comment = "#";
+    for (char c : bytes) {
+        if (c != '\r' && c != '\n' && c != '\0' && c != '\x04' && c != '\x1a')
+            comment += c;
+    }
+    for (const char* word : {UserCommandFormat::kClassKeyword, UserCommandFormat::kDefinitionMarker,
+                             UserCommandFormat::kActionMarker, UserCommandFormat::kRegistrationMarker}) {
+        if (comment.find(word) != std::string::npos)
+            return;
+    }
+    std::string file = ReadBytes(g_file);
+    const size_t firstLineEnd = file.find("\r\n");
+    Check(firstLineEnd != std::string::npos, "a written file without line ends");
+    file.insert(firstLineEnd + 2, comment + "\r\n");
+    WriteBytes(g_file, file);
+    CheckReadBack(expected, "a comment line changed what the file reads as");
+}
+
+void RoundTrip(FuzzedDataProvider& input)
+{
+    wxKeyProfileArray profiles;
+    ExpectedBindings expected;
+    AddProfiles(input, &profiles, &expected);
+    const std::string comment = input.ConsumeRandomLengthString(40);
+    Check(WriteUserCommandFile(profiles, g_file), "key profiles cannot be written");
+    CheckReadBack(expected.Lines(), "key profiles read back differ from those written");
+    if (IsAscii(expected.Lines()))
+        CheckCommentChangesNothing(comment, expected.Lines());
 }
 
 void RemoveFolder()

@@ -2,7 +2,7 @@
 # Builds the fuzz targets of fuzz/ with clang into build-fuzz/ (or $TAPWIRE_FUZZ_BUILD) and runs
 # each for SECONDS (default 20) on its seed corpus in fuzz/corpus/; the corpus each run grows is
 # kept in the build folder, so a longer run goes on from it. Any finding fails the run and
-# leaves the input that shows it in build-fuzz/findings/<target>/.
+# leaves the input that shows it in build-fuzz/findings/<target>/. SECONDS of 0 only builds.
 #   scripts/fuzz.sh [SECONDS] [target...]     targets: key_macro user_command_file key_text menu_mirror
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +16,7 @@ targets=("$@")
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 # Every target is built, also those not run, so that none falls behind the code it drives.
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+[ "$seconds" -eq 0 ] && exit 0
 
 export ASAN_OPTIONS="detect_stack_use_after_return=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
