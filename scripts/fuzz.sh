@@ -31,11 +31,12 @@ for target in "${targets[@]}"; do
   [ -f "$root/fuzz/$target.dict" ] && run+=(-dict="$root/fuzz/$target.dict")
   echo "fuzz: $target for ${seconds}s"
   # The toolkit of the targets that start it needs a display.
-  if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" 2>"$build/$target.log" || status=1
+  [ -z "${DISPLAY:-}" ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
+  if "${run[@]}" 2>"$build/$target.log"; then
+    grep -E "^stat::(number_of_executed_units|new_units_added)" "$build/$target.log" || true
   else
-    "${run[@]}" 2>"$build/$target.log" || status=1
+    status=1
+    tail -n 40 "$build/$target.log"
   fi
-  grep -E "^(stat::number_of_executed_units|stat::new_units_added)|^fuzz_|SUMMARY" "$build/$target.log" || true
 done
 exit $status
