@@ -251,18 +251,20 @@ void CheckReadBack(const std::vector<wxString>& expected, const char* what)
     CheckSame(profile ? Bindings(*profile) : std::vector<wxString>(), expected, what);
 }
 
-bool IsAscii(const std::vector<wxString>& lines)
+bool IsAscii(const std::string& bytes)
 {
-    for (const wxString& line : lines) {
-        if (!line.IsAscii())
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     }
     return true;
 }
 
 // A comment line the user adds below the first one, of any bytes but a line end and what ends
-// a Ruby script early (NUL, ^D, ^Z), and without the words the reader searches for. In a file
-// otherwise of ASCII text, which reads the same in any 8-bit decoding, it changes nothing read.
+// a Ruby script early (NUL, ^D, ^Z), and without the words the reader searches for, changes
+// nothing read: in a file of ASCII text, which reads the same in UTF-8 and in the host's code
+// page, whatever its bytes; in a file of other UTF-8 text when it is UTF-8 itself, since a line
+// that is not turns the whole file into host bytes.
 void CheckCommentChangesNothing(const std::string& bytes, const std::vector<wxString>& expected)
 {
     std::string comment = "#";
@@ -276,6 +278,8 @@ void CheckCommentChangesNothing(const std::string& bytes, const std::vector<wxSt
             return;
     }
     std::string file = ReadBytes(g_file);
+    if (!IsAscii(file) && wxString::FromUTF8(comment.data(), comment.size()).empty())
+        return;
     const size_t firstLineEnd = file.find("\r\n");
     Check(firstLineEnd != std::string::npos, "a written file without line ends");
     file.insert(firstLineEnd + 2, comment + "\r\n");
@@ -291,8 +295,7 @@ void RoundTrip(FuzzedDataProvider& input)
     const std::string comment = input.ConsumeRandomLengthString(40);
     Check(WriteUserCommandFile(profiles, g_file), "key profiles cannot be written");
     CheckReadBack(expected.Lines(), "key profiles read back differ from those written");
-    if (IsAscii(expected.Lines()))
-        CheckCommentChangesNothing(comment, expected.Lines());
+    CheckCommentChangesNothing(comment, expected.Lines());
 }
 
 void RemoveFolder()
