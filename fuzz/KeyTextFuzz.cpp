@@ -106,8 +106,11 @@ void CheckMethodName(const wxString& description)
           description);
     Check(!(name.length() == 2 && name[0] == '_' && name[1] >= '1' && name[1] <= '9'),
           "a method name Ruby reserves for a numbered parameter", description);
-    // One character for each character of the description, and at most one "_" in front.
-    Check(name.length() == description.length() || name.length() == description.length() + 1,
+    // One character for each character of the description, after at most one "_" in front, or
+    // two for a lone digit ("6" gives "__6").
+    const size_t mended = description.length() == 1 ? 2 : 1;
+    Check(name.length() >= description.length() && name.length() <= description.length() + mended &&
+              name.find_first_not_of('_') >= name.length() - description.length(),
           "a method name of another length than its description", description);
     Check(UserCommandFormat::MethodName(name) == name, "a method name that is named again",
           description);
