@@ -237,8 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mirror->RefreshMenuMirror();
     const std::string first = Dump(*mirror);
     mirror->RefreshMenuMirror();
-    if (Dump(*mirror) != first)
-        Fail("a refresh of an unchanged host changed the mirror", first);
+    const std::string second = Dump(*mirror);
+    if (second != first)
+        Fail("a refresh of an unchanged host changed the mirror", first + "then:\n" + second);
     for (const Command& command : commands)
         CheckFoundByPath(*mirror, command);
     g_frame->SetMenuBar(nullptr);

@@ -348,6 +348,10 @@ void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
 {
     const int pathId = MenuPathId(path);
     wxMenuItem* item = LabelledItem(mirrorMenu, label);
+    // A submenu entry holds no host command. A command and a submenu of one label keep the
+    // submenu, whichever of the two a walk meets first, so that walking again changes nothing.
+    if (item && item->GetSubMenu())
+        return;
     if (!item) {
         const int id = FreeIdentifier(pathId, nullptr);
         item = InsertItem(mirrorMenu, id, pathId, label, nullptr, cursor);

@@ -494,6 +494,30 @@ TEST_F(MirrorTest, ACommandThatBecameASubmenuIsMirroredAsOne)
     EXPECT_EQ(HostIdOf(morphId), -1);
 }
 
+// Within one mirror menu a label names one entry: the submenu, in either order of the host
+// entries, and walking every host menu again keeps it so.
+TEST_F(MirrorTest, ACommandAndASubmenuOfOneLabelGiveTheSubmenuEntry)
+{
+    HMENU tools = Popup(m_bar, "&Tools");
+    Command(tools, "Morph");
+    Command(Popup(tools, "Morph"), "Child");
+    Command(Popup(tools, "Twin"), "Inner");
+    Command(tools, "Twin\tCtrl+T");
+    m_mirror->RefreshMenuMirror();
+    const std::string first = Dump();
+    m_mirror->ForgetHostMenus();
+    m_mirror->RefreshMenuMirror();
+    EXPECT_EQ(Dump(), first);
+    EXPECT_EQ(Texts(Mirrored("&Tools")), (std::vector<std::string>{"Morph", "Twin"}));
+    for (const char* path : {"Tools/Morph", "Tools/Twin"}) {
+        const int id = m_mirror->LookupMenuId(path);
+        EXPECT_EQ(HostIdOf(id), -1) << path;
+        EXPECT_TRUE(m_mirror->FindMirrorItem(id, nullptr)->IsEnabled()) << path;
+    }
+    EXPECT_NE(m_mirror->LookupMenuId("Tools/Morph/Child"), 0);
+    EXPECT_NE(m_mirror->LookupMenuId("Tools/Twin/Inner"), 0);
+}
+
 // Each kind of host change, and whether the mirror then has toolkit items to add, replace or
 // re-key, which it does with its bar detached; texts, states and host commands change in place.
 struct HostChange {
