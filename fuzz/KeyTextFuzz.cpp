@@ -3,9 +3,12 @@
 // quoting and a change of ASCII case; a method name is one Ruby accepts as it is written into
 // the file ("def name", ":name"), and naming a name again keeps it.
 #include "bindings/UserCommandFormat.h"
+#include "fuzz/FuzzText.h"
 #include "bindings/wxKeyBind.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+
+#include <wx/log.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,20 +119,14 @@ void CheckMethodName(const wxString& description)
           description);
 }
 
-// Text from the bytes: UTF-8 where they are, else one character per byte, so that both every
-// Unicode character and every byte value are reached.
-wxString TextOf(const std::string& bytes)
-{
-    const wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!utf8.empty() || bytes.empty())
-        return utf8;
-    wxString latin;
-    for (unsigned char b : bytes)
-        latin += wxUniChar(static_cast<wxUint32>(b));
-    return latin;
-}
-
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The debug message of every key code without a name.
+    wxLog::SetLogLevel(wxLOG_Info);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

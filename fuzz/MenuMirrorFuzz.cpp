@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -214,6 +215,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!wxEntryStart(*argc, *argv))
         Fail("the toolkit needs a display", "");
     wxSetAssertHandler(FailOnAssert);
+    // The toolkit's debug messages on menu strings it cannot parse, for nearly every input.
+    wxLog::SetLogLevel(wxLOG_Info);
     g_frame = new wxFrame(nullptr, wxID_ANY, "mirror");
     return 0;
 }

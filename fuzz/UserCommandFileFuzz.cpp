@@ -4,6 +4,7 @@
 // chooses between the two.
 #include "bindings/UserCommandFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "fuzz/FuzzText.h"
 #include "bindings/wxCmd.h"
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
@@ -175,17 +176,6 @@ void ReadAnyFile(const std::string& bytes)
     CheckSame(Bindings(*reread), Bindings(*read), "what was read changed on a rewrite");
 }
 
-wxString TextOf(const std::string& bytes)
-{
-    const wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!utf8.empty() || bytes.empty())
-        return utf8;
-    wxString latin;
-    for (unsigned char b : bytes)
-        latin += wxUniChar(static_cast<wxUint32>(b));
-    return latin;
-}
-
 // What the reader must give for the profiles written: one command per path, in the order its
 // first key was written, its keys in order, at most three.
 class ExpectedBindings {
@@ -278,7 +268,8 @@ void CheckCommentChangesNothing(const std::string& bytes, const std::vector<wxSt
             return;
     }
     std::string file = ReadBytes(g_file);
-    if (!IsAscii(file) && wxString::FromUTF8(comment.data(), comment.size()).empty())
+    wxString commentText;
+    if (!IsAscii(file) && !StrictUtf8(comment, &commentText))
         return;
     const size_t firstLineEnd = file.find("\r\n");
     Check(firstLineEnd != std::string::npos, "a written file without line ends");
