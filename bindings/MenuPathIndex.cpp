@@ -1,6 +1,9 @@
 #include "bindings/MenuPathIndex.h"
 
+#include "menu/MenuLabel.h"
+
 #include <wx/menu.h>
+
 
 namespace {
 
@@ -32,8 +35,7 @@ MenuPathIndex::MenuPathIndex(wxMenuBar* bar)
     // emplace keeps the first of equal keys.
     for (size_t n = 0; n < bar->GetMenuCount(); ++n) {
         const wxString title = bar->GetMenuLabel(n);
-        m_titles.emplace(title, static_cast<int>(n));
-        m_titleTexts.emplace(wxMenuItem::GetLabelText(title), static_cast<int>(n));
+        m_titles.Add(title, static_cast<int>(n));
         AddMenu(bar->GetMenu(n));
     }
 }
@@ -46,7 +48,7 @@ void MenuPathIndex::AddMenu(wxMenu* menu)
     for (wxMenuItem* item : menu->GetMenuItems()) {
         if (!m_ids.emplace(item->GetId(), item).second)
             m_sharedIds.insert(item->GetId());
-        const wxString label = item->GetItemLabelText();
+        const wxString label = MenuLabel::OfItem(item);
         m_itemLabels.emplace(item, label);
         if (!item->IsSeparator())
             labels.emplace(label, item);
@@ -55,20 +57,12 @@ void MenuPathIndex::AddMenu(wxMenu* menu)
     }
 }
 
-// A title matches as it is or without mnemonics ("Edit" and "&Edit" find "&Edit"); the first
-// menu that matches either way wins.
 int MenuPathIndex::FindMenu(const wxString& title) const
 {
     const auto known = m_titleLookups.find(title);
     if (known != m_titleLookups.end())
         return known->second;
-    int found = wxNOT_FOUND;
-    const auto same = m_titles.find(title);
-    if (same != m_titles.end())
-        found = same->second;
-    const auto text = m_titleTexts.find(wxMenuItem::GetLabelText(title));
-    if (text != m_titleTexts.end() && (found == wxNOT_FOUND || text->second < found))
-        found = text->second;
+    const int found = m_titles.FindPathElement(title);
     m_titleLookups.emplace(title, found);
     return found;
 }
@@ -112,5 +106,5 @@ wxMenuItem* MenuPathIndex::FindById(int id) const
 wxString MenuPathIndex::LabelOf(const wxMenuItem* item) const
 {
     const auto label = m_itemLabels.find(item);
-    return label == m_itemLabels.end() ? item->GetItemLabelText() : label->second;
+    return label == m_itemLabels.end() ? MenuLabel::OfItem(item) : label->second;
 }

@@ -4,6 +4,8 @@
 // the bar is unchanged.
 #pragma once
 
+#include "menu/MenuTitles.h"
+
 #include <wx/string.h>
 
 #include <unordered_map>
@@ -18,12 +20,12 @@ public:
     explicit MenuPathIndex(wxMenuBar* bar);   // null: an empty index
 
     wxMenuBar* GetBar() const { return m_bar; }
-    // The item the path leads to: the top-level menu as wxMenuBar::FindMenu finds it, then at
-    // each level the first item whose label equals the piece; null when there is none.
+    // The item the path leads to: the top-level menu as MenuTitles finds a path's first element,
+    // then at each level the first item whose label equals the piece; null when there is none.
     wxMenuItem* FindByPath(const wxString& menuPath) const;
     // The item wxMenuBar::FindItem gives for the id; null when there is none.
     wxMenuItem* FindById(int id) const;
-    // An item's label (wxMenuItem::GetItemLabelText), as the index took it.
+    // An item's label (MenuLabel::OfItem), as the index took it.
     wxString LabelOf(const wxMenuItem* item) const;
 
 private:
@@ -33,9 +35,7 @@ private:
     int FindMenu(const wxString& title) const;
 
     wxMenuBar* m_bar;   // not owned
-    // First position of each top-level title, as the bar has it and without mnemonics.
-    std::unordered_map<wxString, int> m_titles;
-    std::unordered_map<wxString, int> m_titleTexts;
+    MenuTitles m_titles;
     // Titles as paths give them, once each: most paths of a file share a few titles, and
     // removing a title's mnemonics costs more than the rest of a lookup.
     mutable std::unordered_map<wxString, int> m_titleLookups;

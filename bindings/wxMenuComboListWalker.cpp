@@ -1,6 +1,7 @@
 #include "bindings/wxMenuComboListWalker.h"
 
 #include "bindings/wxExComboItemData.h"
+#include "menu/MenuLabel.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/log.h>
@@ -26,7 +27,7 @@ void* wxMenuComboListWalker::OnMenuWalk(wxMenuBar* bar, wxMenu* menu, void* data
     wxLogDebug("wxMenuWalker::OnMenuWalk - walking on [%s]", menu->GetTitle());
     if (m_trail.empty()) {
         const int top = TopLevelIndex(bar, menu);
-        m_trail = top == wxNOT_FOUND ? wxString() : bar->GetMenuLabelText(top);
+        m_trail = top == wxNOT_FOUND ? wxString() : MenuLabel::OfMenu(bar, top);
     }
     // Entries are only appended, so the first entry found for a name stays the first.
     if (m_lastCategory && m_trail == m_lastName)
@@ -46,7 +47,7 @@ void* wxMenuComboListWalker::OnMenuWalk(wxMenuBar* bar, wxMenu* menu, void* data
 void* wxMenuComboListWalker::OnMenuItemWalk(wxMenuBar* bar, wxMenuItem* item, void* data,
                                             const wxString& path)
 {
-    const wxString label = item->GetItemLabelText();
+    const wxString label = MenuLabel::OfItem(item);
     wxLogDebug("wxMenuWalker::OnMenuItemWalk - walking on [%s]", label);
     if (item->GetSubMenu())
         m_trail << " | " << label;

@@ -2,6 +2,7 @@
 
 #include "bindings/wxCmdArray.h"
 #include "bindings/wxMenuCmd.h"
+#include "menu/MenuLabel.h"
 
 #include <wx/menu.h>
 
@@ -18,7 +19,7 @@ void* wxMenuShortcutWalker::OnMenuWalk(wxMenuBar* bar, wxMenu* menu, void* data)
 void* wxMenuShortcutWalker::OnMenuItemWalk(wxMenuBar* bar, wxMenuItem* item, void* data,
                                            const wxString& path)
 {
-    m_target->Add(new wxMenuCmd(item, item->GetItemLabelText(), path));
+    m_target->Add(new wxMenuCmd(item, MenuLabel::OfItem(item), path));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "bindings/wxMenuTreeWalker.h"
 
 #include "bindings/wxExTreeItemData.h"
+#include "menu/MenuLabel.h"
 
 #include <wx/menu.h>
 #include <wx/treectrl.h>
@@ -30,7 +31,7 @@ void* wxMenuTreeWalker::OnMenuWalk(wxMenuBar* bar, wxMenu* menu, void* data)
     const int top = TopLevelIndex(bar, menu);
     if (top == wxNOT_FOUND)
         return nullptr;
-    return new wxTreeItemId(m_tree->AppendItem(m_root, bar->GetMenuLabelText(top)));
+    return new wxTreeItemId(m_tree->AppendItem(m_root, MenuLabel::OfMenu(bar, top)));
 }
 
 void* wxMenuTreeWalker::OnMenuItemWalk(wxMenuBar* bar, wxMenuItem* item, void* data,
@@ -39,7 +40,7 @@ void* wxMenuTreeWalker::OnMenuItemWalk(wxMenuBar* bar, wxMenuItem* item, void* d
     const wxTreeItemId* node = static_cast<wxTreeItemId*>(data);
     if (!node || !node->IsOk())
         return nullptr;
-    return new wxTreeItemId(m_tree->AppendItem(*node, item->GetItemLabelText(), -1, -1,
+    return new wxTreeItemId(m_tree->AppendItem(*node, MenuLabel::OfItem(item), -1, -1,
                                                new wxExTreeItemData(item->GetId())));
 }
 

@@ -1,5 +1,7 @@
 #include "bindings/wxMenuWalker.h"
 
+#include "menu/MenuLabel.h"
+
 #include <wx/log.h>
 #include <wx/menu.h>
 
@@ -16,7 +18,7 @@ void wxMenuWalker::Walk(wxMenuBar* bar, void* data)
         return;
     for (size_t n = 0; n < bar->GetMenuCount(); ++n) {
         wxMenu* menu = bar->GetMenu(n);
-        const wxString label = bar->GetMenuLabelText(n);
+        const wxString label = MenuLabel::OfMenu(bar, n);
         ++m_level;
         wxLogDebug("wxMenuWalker::Walk - walking on [%s] at level [%d]", label, m_level);
         void* menuData = OnMenuWalk(bar, menu, data);
@@ -32,7 +34,7 @@ void wxMenuWalker::WalkMenu(wxMenuBar* bar, wxMenu* menu, void* data, const wxSt
                m_level);
     for (wxMenuItem* item : menu->GetMenuItems()) {
         void* entryData = OnMenuWalk(bar, menu, data);
-        const wxString label = item->GetItemLabelText();
+        const wxString label = MenuLabel::OfItem(item);
         if (!item->IsSeparator() && !label.empty())
             WalkMenuItem(bar, item, entryData, path + "/" + label);
         ReleaseWalkData(entryData);
@@ -43,7 +45,7 @@ void wxMenuWalker::WalkMenu(wxMenuBar* bar, wxMenu* menu, void* data, const wxSt
 void wxMenuWalker::WalkMenuItem(wxMenuBar* bar, wxMenuItem* item, void* data,
                                 const wxString& path)
 {
-    const wxString label = item->GetItemLabelText();
+    const wxString label = MenuLabel::OfItem(item);
     wxLogDebug("wxMenuWalker::WalkMenuItem - walking on [%s] at level [%d]", label, m_level);
     void* itemData = OnMenuItemWalk(bar, item, data, path);
     if (wxMenu* submenu = item->GetSubMenu()) {

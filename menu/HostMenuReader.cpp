@@ -4,6 +4,7 @@
 
 #include "host/ExtensionState.h"
 #include "host/HostCodePage.h"
+#include "menu/MenuLabel.h"
 
 wxString HostMenuReader::ItemText(HMENU menu, UINT item, BOOL byPosition)
 {
@@ -24,14 +25,18 @@ wxString HostMenuReader::ItemText(HMENU menu, UINT item, BOOL byPosition)
     return HostCodePage::ToText(buffer.data());
 }
 
-wxString HostMenuReader::HostMenuTextById(HMENU menu, int commandId)
+// Read from the raw text: with every "&" removed first, a label holding "&&" would never equal
+// its own.
+wxString HostMenuReader::HostMenuLabelById(HMENU menu, int commandId)
 {
-    return TextWithoutMnemonics(menu, static_cast<UINT>(commandId), FALSE);
+    return MenuLabel::Of(HostText(menu, static_cast<UINT>(commandId), FALSE));
 }
 
 wxString HostMenuReader::HostMenuTextByPosition(HMENU menu, int position)
 {
-    return TextWithoutMnemonics(menu, static_cast<UINT>(position), TRUE);
+    wxString text = HostText(menu, static_cast<UINT>(position), TRUE);
+    text.Replace(wxS("&"), wxEmptyString);
+    return text;
 }
 
 HMENU HostMenuReader::FindHostSubMenu(HMENU menu, const wxString& name)
@@ -78,12 +83,8 @@ HMENU HostMenuReader::OrHostMenuBar(HMENU menu)
     return menu ? menu : GetMenu(g_extensionState.hostWindow);
 }
 
-wxString HostMenuReader::TextWithoutMnemonics(HMENU menu, UINT item, BOOL byPosition)
+wxString HostMenuReader::HostText(HMENU menu, UINT item, BOOL byPosition)
 {
     menu = OrHostMenuBar(menu);
-    if (HostMenuItemCount(menu) == 0)
-        return wxString();
-    wxString text = ItemText(menu, item, byPosition);
-    text.Replace(wxS("&"), wxEmptyString);
-    return text;
+    return HostMenuItemCount(menu) == 0 ? wxString() : ItemText(menu, item, byPosition);
 }

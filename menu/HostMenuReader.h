@@ -14,8 +14,10 @@ public:
     // when the entry has no text or it cannot be read.
     static wxString ItemText(HMENU menu, UINT item, BOOL byPosition);
 
-    // The text of the entry with that command identifier, searched in submenus too, without "&".
-    static wxString HostMenuTextById(HMENU menu, int commandId);
+    // The label of the entry with that command identifier, searched in submenus too, as
+    // MenuLabel reads it.
+    static wxString HostMenuLabelById(HMENU menu, int commandId);
+    // The text of the entry at that position without "&".
     static wxString HostMenuTextByPosition(HMENU menu, int position);
     // The submenu of the first entry whose text holds the first character of name.
     static HMENU FindHostSubMenu(HMENU menu, const wxString& name);
@@ -25,5 +27,5 @@ public:
 
 private:
     static HMENU OrHostMenuBar(HMENU menu);
-    static wxString TextWithoutMnemonics(HMENU menu, UINT item, BOOL byPosition);
+    static wxString HostText(HMENU menu, UINT item, BOOL byPosition);
 };

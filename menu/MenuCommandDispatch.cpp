@@ -6,6 +6,7 @@
 #include "host/ExtensionState.h"
 #include "macro/KeyMacroPlayer.h"
 #include "menu/HostMenuReader.h"
+#include "menu/MenuLabel.h"
 #include "menu/MenuMirror.h"
 #include "ruby/RubyClassHandler.h"
 
@@ -71,15 +72,14 @@ int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
     const wxMenuItem* item = m_mirror->FindMirrorItem(id, &menu);
     if (!item || !menu)
         return 0;
-    const wxString label = MenuMirror::LabelOf(m_mirror->ItemText(item));
+    const wxString label = MenuLabel::Of(m_mirror->ItemText(item));
     if (label.empty() || label != path.AfterLast('/'))
         return 0;
     const auto mapped = m_mirror->m_hostCommandIds.find(id);
     if (mapped == m_mirror->m_hostCommandIds.end())
         return 0;
     const int hostId = mapped->second;
-    const wxString hostText = HostMenuReader::HostMenuTextById(nullptr, hostId);
-    if (label != MenuMirror::LabelOf(hostText) || !item->IsEnabled())
+    if (label != HostMenuReader::HostMenuLabelById(nullptr, hostId) || !item->IsEnabled())
         return 0;
     return hostId;
 }

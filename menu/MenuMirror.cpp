@@ -7,11 +7,11 @@
 
 #include <wx/frame.h>
 #include <wx/tokenzr.h>
-#include <wx/utils.h>
 
 #include "host/ExtensionState.h"
 #include "host/HostCodePage.h"
 #include "menu/HostMenuReader.h"
+#include "menu/MenuLabel.h"
 
 namespace {
 
@@ -126,21 +126,14 @@ int MenuMirror::MenuPathId(const wxString& path)
     return value < 0 ? static_cast<int32_t>(0u - sum) : value;
 }
 
-// The toolkit's own label functions also cut a trailing "(&X)", the mnemonic form of localised
-// menus, which would make "Options(&O)" answer to "Options" and never to its own text.
-wxString MenuMirror::LabelOf(const wxString& text)
-{
-    return wxStripMenuCodes(text, wxStrip_Mnemonics | wxStrip_Accel);
-}
-
 int MenuMirror::FindItemIdByLabel(wxMenu* menu, const wxString& label)
 {
     if (!menu || label.empty())
         return -1;
-    const wxString key = LabelOf(label);
+    const wxString key = MenuLabel::Of(label);
     const wxMenuItemList& items = menu->GetMenuItems();
     for (wxMenuItemList::const_iterator i = items.begin(); i != items.end(); ++i) {
-        if (LabelOf((*i)->GetItemLabel()) == key)
+        if (MenuLabel::OfItem(*i) == key)
             return (*i)->GetId();
     }
     return -1;
@@ -243,7 +236,7 @@ void MenuMirror::MirrorTopLevel(size_t position)
     // The toolkit refuses a menu without a title.
     if (title.empty())
         return;
-    const int index = FindTitle(title);
+    const int index = m_titles.Find(title);
     wxMenu* menu = nullptr;
     if (index == wxNOT_FOUND) {
         menu = new wxMenu(wxEmptyString, 0);
@@ -255,25 +248,13 @@ void MenuMirror::MirrorTopLevel(size_t position)
     MirrorMenu(entry.subMenu, menu, title);
 }
 
-// The first menu whose title equals the given one, exactly or as labels.
-int MenuMirror::FindTitle(const wxString& title) const
-{
-    const auto exact = m_titles.find(title);
-    const auto labelled = m_titleLabels.find(LabelOf(title));
-    const int byTitle = exact == m_titles.end() ? INT_MAX : exact->second;
-    const int byLabel = labelled == m_titleLabels.end() ? INT_MAX : labelled->second;
-    const int first = std::min(byTitle, byLabel);
-    return first == INT_MAX ? wxNOT_FOUND : first;
-}
-
 void MenuMirror::AppendTopLevel(wxMenu* menu, const wxString& title)
 {
     Detach();
     m_mirrorMenuBar->Append(menu, title);
     const int position = static_cast<int>(m_mirrorMenuBar->GetMenuCount()) - 1;
     // A title seen before keeps its first position.
-    m_titles.emplace(title, position);
-    m_titleLabels.emplace(LabelOf(title), position);
+    m_titles.Add(title, position);
 }
 
 int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath)
@@ -367,14 +348,25 @@ void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
         item->Enable(enabled);
 }
 
-wxMenuItem* MenuMirror::LabelledItem(const wxMenu* menu, const wxString& label) const
+wxMenuItem* MenuMirror::LabelledItem(const wxMenu* menu, const wxString& text) const
 {
-    if (label.empty())
-        return nullptr;
+    return text.empty() ? nullptr : ItemWithLabel(menu, MenuLabel::Of(text));
+}
+
+// A path element names an item by its label ("Save & Close" for the text "Save && Close"), or
+// by a text that reads as its label ("&Copy\tCtrl+C" for "Copy").
+wxMenuItem* MenuMirror::PathItem(const wxMenu* menu, const wxString& element) const
+{
+    wxMenuItem* item = element.empty() ? nullptr : ItemWithLabel(menu, element);
+    return item ? item : LabelledItem(menu, element);
+}
+
+wxMenuItem* MenuMirror::ItemWithLabel(const wxMenu* menu, const wxString& label) const
+{
     const auto record = m_menus.find(menu);
     if (record == m_menus.end())
         return nullptr;
-    const auto item = record->second.byLabel.find(LabelOf(label));
+    const auto item = record->second.byLabel.find(label);
     return item == record->second.byLabel.end() ? nullptr : item->second;
 }
 
@@ -441,7 +433,7 @@ wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const
     mirrorMenu->Insert(static_cast<size_t>(position), item);
     m_items[id] = item;
     m_itemRecords[item] = {label, mirrorMenu, pathId};
-    m_menus[mirrorMenu].byLabel.emplace(LabelOf(label), item);
+    m_menus[mirrorMenu].byLabel.emplace(MenuLabel::Of(label), item);
     *cursor = position;
     return item;
 }
@@ -456,7 +448,7 @@ wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command
     const int pathId = m_itemRecords.at(command).pathId;
     m_hostCommandIds.erase(id);
     m_itemRecords.erase(command);
-    m_menus[mirrorMenu].byLabel.erase(LabelOf(label));
+    m_menus[mirrorMenu].byLabel.erase(MenuLabel::Of(label));
     Detach();
     mirrorMenu->Delete(command);
     return InsertItem(mirrorMenu, id, pathId, label, new wxMenu(wxEmptyString, 0), &position);
@@ -478,13 +470,13 @@ int MenuMirror::LookupMenuId(const wxString& path)
     // Default mode with a non-blank delimiter: "a//b" gives an empty middle token, which
     // matches nothing, and a trailing "/" gives no token.
     wxStringTokenizer tokens(path, wxS("/"));
-    const int index = FindTitle(tokens.GetNextToken());
+    const int index = m_titles.FindPathElement(tokens.GetNextToken());
     if (index == wxNOT_FOUND)
         return 0;
     wxMenu* menu = m_mirrorMenuBar->GetMenu(static_cast<size_t>(index));
     int result = 0;
     while (tokens.HasMoreTokens()) {
-        const wxMenuItem* item = LabelledItem(menu, tokens.GetNextToken());
+        const wxMenuItem* item = PathItem(menu, tokens.GetNextToken());
         if (!item)
             return 0;
         result = item->GetId();

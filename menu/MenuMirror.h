@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include "menu/HostMenuSnapshot.h"
+#include "menu/MenuTitles.h"
 #include "platform/win32.h"
 
 class wxFrame;
@@ -27,7 +28,8 @@ public:
     int RefreshMenuMirror();
     // Returns the number of entries of the host menu.
     int MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath);
-    // Refreshes, then resolves a "/"-separated path of labels; 0 when it leads to no item.
+    // Refreshes, then resolves a "/"-separated path of labels, each also found by a text that
+    // reads as it (MenuLabel); 0 when it leads to no item.
     int LookupMenuId(const wxString& path);
     // The next refresh walks every host menu again, as the first one did. A mirror refreshed
     // so gives the same result as one that skipped the unchanged menus, which lets the two be
@@ -37,9 +39,6 @@ public:
     // The label a host text is mirrored under; false when the entry is not mirrored at all.
     static bool NormaliseMenuLabel(const wxString& hostText, wxString* label);
     static int MenuPathId(const wxString& path);
-    // A text without its "&" mnemonics ("&&" is a literal "&") and without what follows a TAB:
-    // what labels and path elements are compared as. A trailing "(&X)" keeps its "(X)".
-    static wxString LabelOf(const wxString& text);
     // -1 when the menu is null, the label is empty, or no direct item carries that label.
     static int FindItemIdByLabel(wxMenu* menu, const wxString& label);
     static wxMenuItem* FindItemById(wxMenu* menu, int id, wxMenu** parentOut);
@@ -78,7 +77,6 @@ private:
     bool HostBarUnchanged(HMENU hostBar) const;
     bool SubtreeUnchanged(HMENU hostMenu, const wxMenu* mirrorMenu) const;
     void MirrorTopLevel(size_t position);
-    int FindTitle(const wxString& title) const;
     void AppendTopLevel(wxMenu* menu, const wxString& title);
     wxMenu* MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
                                const wxString& path, int* cursor);
@@ -86,7 +84,9 @@ private:
                                  const std::unordered_set<UINT>& earlierCommands);
     void MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu, const wxString& label,
                        const wxString& path, int* cursor);
-    wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& label) const;
+    wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& text) const;
+    wxMenuItem* PathItem(const wxMenu* menu, const wxString& element) const;
+    wxMenuItem* ItemWithLabel(const wxMenu* menu, const wxString& label) const;
     int FreeIdentifier(int pathId, const wxMenuItem* holder);
     void Rekey(wxMenuItem* item, int pathId);
     void Relabel(wxMenuItem* item, const wxString& label);
@@ -101,9 +101,7 @@ private:
     HostMenuSnapshot m_hostBar;
     // Per host bar entry, the top-level mirror menu it was mirrored into, or null.
     std::vector<wxMenu*> m_topLevelMenus;
-    // Top-level titles to the first bar position holding them, exactly and as labels.
-    std::unordered_map<wxString, int> m_titles;
-    std::unordered_map<wxString, int> m_titleLabels;
+    MenuTitles m_titles;
     std::unordered_map<const wxMenu*, MenuRecord> m_menus;
     std::unordered_map<int, wxMenuItem*> m_items;
     std::unordered_map<const wxMenuItem*, ItemRecord> m_itemRecords;

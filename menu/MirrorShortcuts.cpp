@@ -2,25 +2,15 @@
 
 #include <wx/menu.h>
 
+#include "menu/MenuLabel.h"
 #include "menu/MenuMirror.h"
-
-namespace {
-
-// Only the "&" mnemonics and the text after a TAB are menu codes: a label such as
-// "Options(&O)" keeps its "(O)".
-wxString PathLabel(const wxString& text)
-{
-    return wxStripMenuCodes(text, wxStrip_Mnemonics | wxStrip_Accel);
-}
-
-}  // namespace
 
 std::vector<MenuShortcut> MirrorShortcuts::Collect(const MenuMirror& mirror)
 {
     std::vector<MenuShortcut> shortcuts;
     wxMenuBar* bar = mirror.m_mirrorMenuBar;
     for (size_t i = 0; bar && i < bar->GetMenuCount(); ++i)
-        CollectMenu(mirror, bar->GetMenu(i), PathLabel(bar->GetMenuLabel(i)), &shortcuts);
+        CollectMenu(mirror, bar->GetMenu(i), MenuLabel::OfMenu(bar, i), &shortcuts);
     return shortcuts;
 }
 
@@ -30,7 +20,7 @@ void MirrorShortcuts::CollectMenu(const MenuMirror& mirror, wxMenu* menu, const 
     const wxMenuItemList& items = menu->GetMenuItems();
     for (wxMenuItemList::const_iterator i = items.begin(); i != items.end(); ++i) {
         const wxString text = mirror.ItemText(*i);
-        const wxString itemPath = path + wxS("/") + PathLabel(text);
+        const wxString itemPath = path + wxS("/") + MenuLabel::Of(text);
         if ((*i)->GetSubMenu())
             CollectMenu(mirror, (*i)->GetSubMenu(), itemPath, shortcuts);
         else if (text.Find('\t') != wxNOT_FOUND && !text.AfterFirst('\t').empty())

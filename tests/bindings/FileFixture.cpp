@@ -1,6 +1,7 @@
 #include "tests/bindings/FileFixture.h"
 
 #include "bindings/wxCmd.h"
+#include "menu/MenuLabel.h"
 #include "tests/bindings/TestMenus.h"
 #include "tests/bindings/TraceLog.h"
 
@@ -58,7 +59,7 @@ wxMenuCmd* FileFixture::Command(const wxString& path, const std::vector<wxString
 {
     const int id = wxMenuCmd::FindIdByMenuPath(path);
     wxMenuItem* item = id == -1 ? nullptr : m_bar->FindItem(id);
-    wxMenuCmd* cmd = new wxMenuCmd(item, item ? item->GetItemLabelText() : wxString(), path);
+    wxMenuCmd* cmd = new wxMenuCmd(item, item ? MenuLabel::OfItem(item) : wxString(), path);
     for (const wxString& key : keys)
         cmd->AddShortcut(key);
     return cmd;

@@ -2,6 +2,7 @@
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 #include "bindings/wxMenuCmd.h"
+#include "menu/MenuLabel.h"
 #include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/TestMenus.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 wxMenuCmd* Command(wxMenuItem* item, const wxString& path, const std::vector<wxString>& keys)
 {
-    wxMenuCmd* cmd = new wxMenuCmd(item, item ? item->GetItemLabelText() : wxString(), path);
+    wxMenuCmd* cmd = new wxMenuCmd(item, item ? MenuLabel::OfItem(item) : wxString(), path);
     for (const wxString& key : keys)
         cmd->AddShortcut(key);
     return cmd;

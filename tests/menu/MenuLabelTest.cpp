@@ -1,9 +1,13 @@
 // The pure rules of the mirror: how a host text becomes a mirror label, and the identifier a
 // menu path gives.
 #include "host/HostCodePage.h"
+#include "menu/MenuLabel.h"
 #include "menu/MenuMirror.h"
+#include "menu/MenuTitles.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -79,14 +83,51 @@ const StripCase kStripCases[] = {
     {"Options(&O)", "Options(O)"},
     {"&Tools(&T)", "Tools(T)"},
     {"Fish && Chips", "Fish & Chips"},
+    {"A(&&B)", "A(&B)"},
     {"a\tb\tc", "a"},
     {"&", ""},
 };
 
-TEST(LabelOf, StripsMnemonicsAndTheAcceleratorText)
+TEST(MenuLabel, StripsMnemonicsAndTheAcceleratorText)
 {
     for (const StripCase& c : kStripCases)
-        EXPECT_EQ(MenuMirror::LabelOf(c.text).utf8_string(), c.label) << '"' << c.text << '"';
+        EXPECT_EQ(MenuLabel::Of(c.text).utf8_string(), c.label) << '"' << c.text << '"';
+}
+
+struct TitleCase {
+    const char* name;
+    int title;       // Find: a host title as wxMenuBar::FindMenu matches it
+    int element;     // FindPathElement: the first element of a menu path
+};
+
+// Bar positions 0 to 4: "Edit" at 3 is found first at 0, whose label it is.
+const char* const kTitles[] = {"&Edit", "File && Stuff", "&Tools(&T)", "Edit", "Second"};
+
+const TitleCase kTitleCases[] = {
+    {"&Edit", 0, 0},
+    {"Edit", 0, 0},
+    {"E&dit", 0, 0},
+    {"edit", wxNOT_FOUND, wxNOT_FOUND},
+    {"File && Stuff", 1, 1},
+    // The label itself names the title as a path element only: a host title read as a label
+    // would be "File  Stuff".
+    {"File & Stuff", wxNOT_FOUND, 1},
+    {"Tools(T)", 2, 2},
+    {"&Tools(&T)", 2, 2},
+    {"Tools", wxNOT_FOUND, wxNOT_FOUND},
+    {"&Second", 4, 4},
+    {"", wxNOT_FOUND, wxNOT_FOUND},
+};
+
+TEST(MenuTitles, FindTheFirstPositionOfATitleOrAPathElement)
+{
+    MenuTitles titles;
+    for (int position = 0; position < static_cast<int>(std::size(kTitles)); ++position)
+        titles.Add(kTitles[position], position);
+    for (const TitleCase& c : kTitleCases) {
+        EXPECT_EQ(titles.Find(c.name), c.title) << '"' << c.name << '"';
+        EXPECT_EQ(titles.FindPathElement(c.name), c.element) << '"' << c.name << '"';
+    }
 }
 
 struct PathIdCase {

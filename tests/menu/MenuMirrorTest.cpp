@@ -643,9 +643,9 @@ TEST_F(MirrorTest, HostReadersReadTheLiveMenus)
     EXPECT_EQ(HostMenuReader::FindHostSubMenu(nullptr, ""), nullptr);
     EXPECT_EQ(HostMenuReader::FindHostSubMenu(edit, "M"), deeper);
 
-    EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextById(nullptr, copy)), "Copy\tCtrl+C");
-    EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextById(nullptr, deep)), "Deep  Down");
-    EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextById(nullptr, 9999)), "");
+    EXPECT_EQ(Utf8(HostMenuReader::HostMenuLabelById(nullptr, copy)), "Copy");
+    EXPECT_EQ(Utf8(HostMenuReader::HostMenuLabelById(nullptr, deep)), "Deep & Down");
+    EXPECT_EQ(Utf8(HostMenuReader::HostMenuLabelById(nullptr, 9999)), "");
     EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextByPosition(edit, 1)), "More");
     EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextByPosition(edit, 2)), "");
 
@@ -654,7 +654,7 @@ TEST_F(MirrorTest, HostReadersReadTheLiveMenus)
     EXPECT_EQ(HostMenuReader::HostMenuItemCount(reinterpret_cast<HMENU>(0x5150)), 0);
 
     SetMenu(m_host, nullptr);
-    EXPECT_EQ(Utf8(HostMenuReader::HostMenuTextById(nullptr, copy)), "");
+    EXPECT_EQ(Utf8(HostMenuReader::HostMenuLabelById(nullptr, copy)), "");
     EXPECT_EQ(HostMenuReader::FindHostSubMenu(nullptr, "Edit"), nullptr);
 }
 

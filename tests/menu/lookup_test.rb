@@ -134,4 +134,30 @@ class MenuLookupTest < MenuTest
     TestHost.remove_menu_item('Edit/Options(O)') if options
     TestHost.remove_menu_item('Scenes(S)') if play
   end
+
+  # A "&&" is the host's way to show "&": a path names the label as shown, and the text's own
+  # form finds it too; the path the dialog writes for such a command runs it.
+  def test_an_escaped_ampersand_is_a_literal_one
+    TestHost.add_submenu('', 'File && Stuff')
+    open = TestHost.add_menu_item('File & Stuff', '&Open')
+    save = TestHost.add_menu_item('Tools', 'Save && Close')
+    {
+      'Tools/Save & Close' => id('Tools/Save && Close'), 'Tools/Save  Close' => 0,
+      'Tools/Save Close' => 0, 'File & Stuff/Open' => id('File && Stuff/Open'),
+      'File  Stuff/Open' => 0
+    }.each { |path, expected| assert_equal expected, id(path), path.inspect }
+    refute_equal 0, id('Tools/Save & Close')
+    refute_equal 0, id('File & Stuff/Open')
+    send_path('Tools/Save & Close')
+    send_path('File & Stuff/Open')
+    assert_equal [save, open], TestHost.commands_run
+    assert_empty keys_typed
+    # The last element must be the label as shown.
+    send_path('Tools/Save && Close')
+    assert_equal [save, open], TestHost.commands_run
+    refute_empty keys_typed
+  ensure
+    TestHost.remove_menu_item('Tools/Save & Close') if save
+    TestHost.remove_menu_item('File & Stuff') if open
+  end
 end

@@ -1,0 +1,19 @@
+// How a menu text reads as a label, the same wherever a label is shown, compared or made part
+// of a menu path: in the mirror, in the key binding model and in the dialog. A path names
+// labels, so the label "Save & Close" of the text "Save && Close" is how a path names it.
+#pragma once
+
+#include <wx/string.h>
+
+class wxMenuBar;
+class wxMenuItem;
+
+class MenuLabel {
+public:
+    // The text without its "&" mnemonics ("&&" is a literal "&") and without what follows a
+    // TAB. A trailing "(&X)" keeps its "(X)": the toolkit's own label functions cut it, so
+    // that "Options(&O)" would answer to "Options" and never to its own text.
+    static wxString Of(const wxString& text);
+    static wxString OfItem(const wxMenuItem* item);
+    static wxString OfMenu(const wxMenuBar* bar, size_t position);
+};
