@@ -4,90 +4,173 @@
 
 #include <wx/menu.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <functional>
 
 namespace {
 
-// The pieces of a menu path: one more than there are "/", empty pieces included, each
-// without trailing white space (leading white space stays part of the label).
-wxArrayString SplitMenuPath(const wxString& menuPath)
+// The white space that wxString::Trim removes.
+bool IsTrailingSpace(wchar_t c)
 {
-    wxArrayString pieces;
-    wxString piece;
-    for (wxUniChar c : menuPath) {
-        if (c == '/') {
-            pieces.Add(piece.Trim(true));
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    pieces.Add(piece.Trim(true));
-    return pieces;
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A piece of a menu path without its trailing white space (leading white space stays part of
+// the label).
+std::wstring_view Trimmed(const wchar_t* begin, const wchar_t* end)
+{
+    while (end != begin && IsTrailingSpace(end[-1]))
+        --end;
+    return std::wstring_view(begin, static_cast<size_t>(end - begin));
+}
+
+bool Equals(const wxString& text, std::wstring_view view)
+{
+    return text.length() == view.size() &&
+           std::wmemcmp(text.wx_str(), view.data(), view.size()) == 0;
+}
+
+// A power of two with room for twice the count, so that probes stay short.
+size_t TableSize(size_t count)
+{
+    size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    return size;
 }
 
 } // namespace
 
 MenuPathIndex::MenuPathIndex(wxMenuBar* bar)
-    : m_bar(bar)
+    : m_bar(bar), m_lastTitleMenu(wxNOT_FOUND)
 {
     if (!bar)
         return;
-    // emplace keeps the first of equal keys.
     for (size_t n = 0; n < bar->GetMenuCount(); ++n) {
-        const wxString title = bar->GetMenuLabel(n);
-        m_titles.Add(title, static_cast<int>(n));
+        m_titles.Add(bar->GetMenuLabel(n), static_cast<int>(n));
         AddMenu(bar->GetMenu(n));
     }
+    AddEntries();
 }
 
-// Each item, then its submenu; emplace keeps the first of equal keys. A separator's label is empty: no path leads to it, as no menu walk
-// visits it.
+// Each item, then its submenu's items.
 void MenuPathIndex::AddMenu(wxMenu* menu)
 {
-    LabelMap& labels = m_labels[menu];
     for (wxMenuItem* item : menu->GetMenuItems()) {
-        if (!m_ids.emplace(item->GetId(), item).second)
-            m_sharedIds.insert(item->GetId());
-        const wxString label = MenuLabel::OfItem(item);
-        m_itemLabels.emplace(item, label);
-        if (!item->IsSeparator())
-            labels.emplace(label, item);
+        const wxString text = item->GetItemLabel();
+        const size_t start = m_labels.size();
+        m_labels.resize(start + text.length());
+        const size_t length = MenuLabel::Write(text.wx_str(), text.length(), &m_labels[start]);
+        m_labels.resize(start + length);
+        m_entries.push_back({menu, item, start, length});
         if (wxMenu* submenu = item->GetSubMenu())
             AddMenu(submenu);
     }
 }
 
-int MenuPathIndex::FindMenu(const wxString& title) const
+// The first entry of each key goes into the tables. A separator's label is empty, but no path
+// leads to it, as no menu walk visits it.
+void MenuPathIndex::AddEntries()
 {
-    const auto known = m_titleLookups.find(title);
-    if (known != m_titleLookups.end())
-        return known->second;
-    const int found = m_titles.FindPathElement(title);
-    m_titleLookups.emplace(title, found);
-    return found;
+    m_byLabel.assign(TableSize(m_entries.size()), -1);
+    m_byId.assign(m_byLabel.size(), -1);
+    for (size_t n = 0; n < m_entries.size(); ++n) {
+        const Entry& entry = m_entries[n];
+        const int id = entry.item->GetId();
+        const size_t idSlot = Probe(m_byId, IdHash(id), [id](const Entry& other) {
+            return other.item->GetId() == id;
+        });
+        if (m_byId[idSlot] < 0)
+            m_byId[idSlot] = static_cast<int>(n);
+        else
+            m_sharedIds.insert(id);
+        if (entry.item->IsSeparator())
+            continue;
+        const std::wstring_view label = LabelOf(entry);
+        const size_t labelSlot =
+            Probe(m_byLabel, LabelHash(entry.menu, label), [&](const Entry& other) {
+                return other.menu == entry.menu && LabelOf(other) == label;
+            });
+        if (m_byLabel[labelSlot] < 0)
+            m_byLabel[labelSlot] = static_cast<int>(n);
+    }
 }
 
+template <typename Same>
+size_t MenuPathIndex::Probe(const std::vector<int>& table, size_t hash, Same same) const
+{
+    const size_t mask = table.size() - 1;
+    size_t slot = hash & mask;
+    while (table[slot] >= 0 && !same(m_entries[static_cast<size_t>(table[slot])]))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+size_t MenuPathIndex::LabelHash(const wxMenu* menu, std::wstring_view label)
+{
+    return std::hash<std::wstring_view>()(label) ^ (std::hash<const void*>()(menu) * 31);
+}
+
+size_t MenuPathIndex::IdHash(int id)
+{
+    return static_cast<size_t>(static_cast<unsigned>(id)) * 0x9E3779B97F4A7C15ull >> 16;
+}
+
+std::wstring_view MenuPathIndex::LabelOf(const Entry& entry) const
+{
+    return std::wstring_view(m_labels).substr(entry.labelStart, entry.labelLength);
+}
+
+// A title matches as MenuTitles finds a path's first element; the first menu that matches
+// wins.
+int MenuPathIndex::FindMenu(std::wstring_view title) const
+{
+    if (m_lastTitleMenu != wxNOT_FOUND && Equals(m_lastTitle, title))
+        return m_lastTitleMenu;
+    const wxString text(title.data(), title.size());
+    auto known = m_titleLookups.find(text);
+    if (known == m_titleLookups.end())
+        known = m_titleLookups.emplace(text, m_titles.FindPathElement(text)).first;
+    m_lastTitle = text;
+    m_lastTitleMenu = known->second;
+    return known->second;
+}
+
+const MenuPathIndex::Entry* MenuPathIndex::FindLabelled(const wxMenu* menu,
+                                                        std::wstring_view label) const
+{
+    if (m_byLabel.empty())
+        return nullptr;
+    const int n = m_byLabel[Probe(m_byLabel, LabelHash(menu, label), [&](const Entry& entry) {
+        return entry.menu == menu && LabelOf(entry) == label;
+    })];
+    return n < 0 ? nullptr : &m_entries[static_cast<size_t>(n)];
+}
+
+// The pieces are the text between the "/": one more than there are "/", empty ones included.
 wxMenuItem* MenuPathIndex::FindByPath(const wxString& menuPath) const
 {
     if (menuPath.empty() || !m_bar)
         return nullptr;
-    const wxArrayString pieces = SplitMenuPath(menuPath);
+    const wchar_t* piece = menuPath.wx_str();
+    const wchar_t* const end = piece + menuPath.length();
+    const wchar_t* slash = std::find(piece, end, '/');
     // A top-level menu alone is no command.
-    if (pieces.size() < 2)
+    if (slash == end)
         return nullptr;
-    const int top = FindMenu(pieces[0]);
+    const int top = FindMenu(Trimmed(piece, slash));
     if (top == wxNOT_FOUND)
         return nullptr;
     const wxMenu* menu = m_bar->GetMenu(top);
     wxMenuItem* matched = nullptr;
-    for (size_t n = 1; n < pieces.size(); ++n) {
-        if (!menu)
+    while (slash != end) {
+        piece = slash + 1;
+        slash = std::find(piece, end, '/');
+        const Entry* entry = menu ? FindLabelled(menu, Trimmed(piece, slash)) : nullptr;
+        if (!entry)
             return nullptr;
-        const LabelMap& labels = m_labels.at(menu);
-        const auto item = labels.find(pieces[n]);
-        if (item == labels.end())
-            return nullptr;
-        matched = item->second;
+        matched = entry->item;
         menu = matched->GetSubMenu();
     }
     return matched;
@@ -99,12 +182,24 @@ wxMenuItem* MenuPathIndex::FindById(int id) const
 {
     if (m_sharedIds.count(id) != 0)
         return m_bar->FindItem(id);
-    const auto item = m_ids.find(id);
-    return item == m_ids.end() ? nullptr : item->second;
+    const Entry* entry = FindEntryById(id);
+    return entry ? entry->item : nullptr;
 }
 
-wxString MenuPathIndex::LabelOf(const wxMenuItem* item) const
+const MenuPathIndex::Entry* MenuPathIndex::FindEntryById(int id) const
 {
-    const auto label = m_itemLabels.find(item);
-    return label == m_itemLabels.end() ? MenuLabel::OfItem(item) : label->second;
+    if (m_byId.empty())
+        return nullptr;
+    const int n = m_byId[Probe(m_byId, IdHash(id), [id](const Entry& entry) {
+        return entry.item->GetId() == id;
+    })];
+    return n < 0 ? nullptr : &m_entries[static_cast<size_t>(n)];
+}
+
+bool MenuPathIndex::HasLabel(const wxMenuItem* item, std::wstring_view label) const
+{
+    const Entry* entry = FindEntryById(item->GetId());
+    if (entry && entry->item == item)
+        return LabelOf(*entry) == label;
+    return Equals(MenuLabel::OfItem(item), label);
 }

@@ -1,15 +1,20 @@
 // The items of a menu bar by menu path and by id, taken in one walk of the bar, so that each
 // lookup costs the length of its path however large the bar is: the reader of the user command
 // file resolves one path per binding. It answers as searching the bar would, and holds while
-// the bar is unchanged.
+// the bar is unchanged. Building it takes each item's label once and nothing else per item
+// that must be made on its own: the labels share one buffer, and the items are found through
+// tables of positions.
 #pragma once
 
 #include "menu/MenuTitles.h"
 
 #include <wx/string.h>
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class wxMenu;
 class wxMenuBar;
@@ -25,22 +30,44 @@ public:
     wxMenuItem* FindByPath(const wxString& menuPath) const;
     // The item wxMenuBar::FindItem gives for the id; null when there is none.
     wxMenuItem* FindById(int id) const;
-    // An item's label (MenuLabel::OfItem), as the index took it.
-    wxString LabelOf(const wxMenuItem* item) const;
+    // Whether the item's label (MenuLabel::OfItem) is the text.
+    bool HasLabel(const wxMenuItem* item, std::wstring_view label) const;
 
 private:
-    typedef std::unordered_map<wxString, wxMenuItem*> LabelMap;
+    struct Entry {
+        const wxMenu* menu;
+        wxMenuItem* item;
+        size_t labelStart;   // in m_labels
+        size_t labelLength;
+    };
 
     void AddMenu(wxMenu* menu);
-    int FindMenu(const wxString& title) const;
+    void AddEntries();
+    std::wstring_view LabelOf(const Entry& entry) const;
+    int FindMenu(std::wstring_view title) const;
+    const Entry* FindLabelled(const wxMenu* menu, std::wstring_view label) const;
+    const Entry* FindEntryById(int id) const;
+    // The slot of the first entry for which same holds, or the free slot where such an entry
+    // goes.
+    template <typename Same>
+    size_t Probe(const std::vector<int>& table, size_t hash, Same same) const;
+    static size_t LabelHash(const wxMenu* menu, std::wstring_view label);
+    static size_t IdHash(int id);
 
     wxMenuBar* m_bar;   // not owned
     MenuTitles m_titles;
     // Titles as paths give them, once each: most paths of a file share a few titles, and
-    // removing a title's mnemonics costs more than the rest of a lookup.
+    // removing a title's mnemonics costs more than the rest of a lookup. The last title looked
+    // up is tried first.
     mutable std::unordered_map<wxString, int> m_titleLookups;
-    std::unordered_map<const wxMenuItem*, wxString> m_itemLabels;
-    std::unordered_map<const wxMenu*, LabelMap> m_labels;
-    std::unordered_map<int, wxMenuItem*> m_ids;
+    mutable wxString m_lastTitle;
+    mutable int m_lastTitleMenu;
+    // Every item in the order of a walk of the bar, each item followed by its submenu's.
+    std::vector<Entry> m_entries;
+    std::wstring m_labels;
+    // Open addressing by label within a menu, and by id, each of the first entry with that key;
+    // -1 marks a free slot.
+    std::vector<int> m_byLabel;
+    std::vector<int> m_byId;
     std::unordered_set<int> m_sharedIds;   // ids that more than one item has
 };

@@ -1,16 +1,13 @@
 #include "bindings/SuConfigFile.h"
 
-#include "host/HostCodePage.h"
-
-#include <wx/convauto.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,80 +28,6 @@ bool IsUnicodeText(const wxString& text)
             return false;
     }
     return true;
-}
-
-void AppendCodePoint(std::wstring& text, wxUint32 code)
-{
-    if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
-        code -= 0x10000;
-        text += static_cast<wchar_t>(0xD800 + (code >> 10));
-        text += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
-    } else {
-        text += static_cast<wchar_t>(code);
-    }
-}
-
-// Strict UTF-8, as the toolkit's converter takes it (no overlong forms, no surrogates, nothing
-// beyond U+10FFFF), in one pass: the toolkit's converter costs more than all the rest of
-// reading the file.
-bool DecodeUtf8(const unsigned char* b, const unsigned char* end, std::wstring& text)
-{
-    text.reserve(end - b);
-    while (b != end) {
-        wxUint32 code = *b++;
-        if (code < 0x80) {
-            text += static_cast<wchar_t>(code);
-            continue;
-        }
-        const int extra = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
-        static const wxUint32 kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (code < 0xC2 || code > 0xF4 || end - b < extra)
-            return false;
-        code &= 0x3F >> extra;
-        for (int n = 0; n < extra; ++n, ++b) {
-            if ((*b & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (*b & 0x3F);
-        }
-        if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        AppendCodePoint(text, code);
-    }
-    return true;
-}
-
-bool HasOtherUnicodeMark(const std::vector<char>& bytes)
-{
-    static const char* const kMarks[] = {"\xFF\xFE", "\xFE\xFF", "\0\0\xFE\xFF"};
-    static const size_t kLengths[] = {2, 2, 4};
-    for (size_t n = 0; n < 3; ++n) {
-        if (bytes.size() >= kLengths[n] && std::memcmp(bytes.data(), kMarks[n], kLengths[n]) == 0)
-            return true;
-    }
-    return false;
-}
-
-// UTF-16 and UTF-32 are known by their byte-order mark alone, and left to the toolkit.
-wxString DecodeText(const std::vector<char>& bytes)
-{
-    if (bytes.empty())
-        return wxString();
-    if (HasOtherUnicodeMark(bytes)) {
-        const wxConvAuto unicodeOnly(wxFONTENCODING_MAX);
-        size_t length = 0;
-        const wxWCharBuffer wide = unicodeOnly.cMB2WC(bytes.data(), bytes.size(), &length);
-        if (wide.data())
-            return wxString(wide.data(), length);
-    } else {
-        const unsigned char* start = reinterpret_cast<const unsigned char*>(bytes.data());
-        const unsigned char* end = start + bytes.size();
-        if (bytes.size() >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0)
-            start += 3;
-        std::wstring text;
-        if (DecodeUtf8(start, end, text))
-            return wxString(text);
-    }
-    return HostCodePage::ToText(bytes.data(), bytes.size());
 }
 
 // The process id of one of our temporary files for the file name, or 0 for any other name.
@@ -185,58 +108,28 @@ SuConfigFile::ReadResult SuConfigFile::Read()
     if (!wxFileName::Exists(m_strBufferName, wxFILE_EXISTS_ANY))
         return kMissing;
     wxLogNull quiet;   // the caller tells the user
-    return Open() ? kRead : kUnreadable;
-}
-
-bool SuConfigFile::OnOpen(const wxString& path, wxTextBufferOpenMode mode)
-{
-    return mode == ReadAccess && m_input.Open(path, wxFile::read);
-}
-
-bool SuConfigFile::OnRead(const wxMBConv&)
-{
-    std::vector<char> bytes;
-    char chunk[65536];
+    wxFile input;
+    if (!input.Open(m_strBufferName, wxFile::read))
+        return kUnreadable;
+    // Read straight into the text's buffer, which the size of a plain file decides; a file that
+    // grows meanwhile is read to its end all the same. What else stands there has a size that
+    // says nothing of its bytes.
+    const wxFileOffset length = wxFileName::FileExists(m_strBufferName) ? input.Length() : 0;
+    std::string bytes(length > 0 ? static_cast<size_t>(length) + 1 : 4096, '\0');
+    size_t size = 0;
     for (;;) {
-        const ssize_t got = m_input.Read(chunk, sizeof chunk);
+        if (size == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t got = input.Read(&bytes[size], bytes.size() - size);
         if (got < 0)
-            return false;
+            return kUnreadable;
         if (got == 0)
             break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        size += static_cast<size_t>(got);
     }
-    AddLines(DecodeText(bytes));
-    return true;
-}
-
-bool SuConfigFile::OnClose()
-{
-    return m_input.Close();
-}
-
-// CR LF, LF and CR each end a line; a last line without an ending has none.
-void SuConfigFile::AddLines(const wxString& text)
-{
-    const size_t length = text.length();
-    size_t start = 0;
-    for (size_t n = 0; n < length; ++n) {
-        const wxUniChar c = text[n];
-        if (c != '\n' && c != '\r')
-            continue;
-        const size_t end = n;
-        wxTextFileType type = wxTextFileType_Unix;
-        if (c == '\r') {
-            type = wxTextFileType_Mac;
-            if (n + 1 < length && text[n + 1] == '\n') {
-                type = wxTextFileType_Dos;
-                ++n;
-            }
-        }
-        AddLine(text.substr(start, end - start), type);
-        start = n + 1;
-    }
-    if (start < length)
-        AddLine(text.substr(start), wxTextFileType_None);
+    bytes.resize(size);
+    m_text = UserCommandText(std::move(bytes));
+    return kRead;
 }
 
 bool SuConfigFile::OnWrite(wxTextFileType typeNew, const wxMBConv& conv)

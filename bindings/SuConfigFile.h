@@ -1,8 +1,9 @@
-// The user command file as lines of text. Reading creates nothing; writing creates the folder
-// when it is missing and replaces the file in one step.
+// The user command file, read as one text and written as lines. Reading creates nothing;
+// writing creates the folder when it is missing and replaces the file in one step.
 #pragma once
 
-#include <wx/file.h>
+#include "bindings/UserCommandText.h"
+
 #include <wx/textfile.h>
 
 class SuConfigFile : public wxTextFile {
@@ -15,17 +16,14 @@ public:
     // other file reads as bytes of the host's code page, in which every byte is a character.
     // So a file that is there and cannot be read is one whose bytes cannot be had.
     ReadResult Read();
+    // What Read read; the lines of the text file are for writing.
+    const UserCommandText& Text() const { return m_text; }
 
 protected:
-    bool OnOpen(const wxString& path, wxTextBufferOpenMode mode) override;
-    bool OnRead(const wxMBConv& conv) override;
-    bool OnClose() override;
     // Replaces the file in one step, so that a write that fails at any point leaves the old
     // file, or no file, as it was.
     bool OnWrite(wxTextFileType typeNew, const wxMBConv& conv) override;
 
 private:
-    void AddLines(const wxString& text);
-
-    wxFile m_input;
+    UserCommandText m_text;
 };

@@ -27,14 +27,11 @@ void AddActiveRegistrations(SuConfigFile& file)
     }
 }
 
-bool StartsAsUserCommandFile(const SuConfigFile& file)
+bool StartsAsUserCommandFile(const UserCommandText& text)
 {
-    for (size_t n = 0; n < file.GetLineCount(); ++n) {
-        const wxString& line = file.GetLine(n);
-        if (line.Contains(UserCommandFormat::kClassKeyword))
-            return line.StartsWith(UserCommandFormat::kClassLine);
-    }
-    return false;
+    const size_t keyword = text.Find(UserCommandFormat::kClassKeyword, 0);
+    return keyword != UserCommandText::npos &&
+           text.StartsWith(text.LineAt(keyword), UserCommandFormat::kClassLine);
 }
 
 } // namespace
@@ -62,7 +59,7 @@ bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path,
         *result = state;
     // Read into the profile that is added, rather than into one that is then copied.
     std::unique_ptr<wxKeyProfile> read(new wxKeyProfile);
-    const bool found = state == SuConfigFile::kRead && StartsAsUserCommandFile(file) &&
+    const bool found = state == SuConfigFile::kRead && StartsAsUserCommandFile(file.Text()) &&
                        read->ReadUserCommands(file);
     if (found)
         profiles.Add(read.release());

@@ -1,5 +1,7 @@
 #include "bindings/UserCommandFormat.h"
 
+#include "bindings/QuotedTextParser.h"
+
 const char* const UserCommandFormat::kLeadLines[] = {
     "# This file is produced and overwritten by the TapWire user command dialog.",
     "# Any manual additions or changes will be lost, and may crash TapWire.",
@@ -30,14 +32,14 @@ const int UserCommandFormat::kClosingLineCount = sizeof(kClosingLines) / sizeof(
 const wxChar UserCommandFormat::kEndLine[] = wxS("    end");
 const wxChar UserCommandFormat::kBlankLine[] = wxS(" ");
 
-const wxChar UserCommandFormat::kClassKeyword[] = wxS("class");
-const wxChar UserCommandFormat::kClassLine[] = wxS("class UserKbCommandDefinitions");
-const wxChar UserCommandFormat::kDefinitionMarker[] = wxS("def ");
+const char UserCommandFormat::kClassKeyword[] = "class";
+const char UserCommandFormat::kClassLine[] = "class UserKbCommandDefinitions";
+const char UserCommandFormat::kDefinitionMarker[] = "def ";
 // With the parenthesis, so that a method named after a menu called "initialize..." does not
 // end the method blocks.
-const wxChar UserCommandFormat::kInitializeMarker[] = wxS("def initialize(");
-const wxChar UserCommandFormat::kActionMarker[] = wxS("TWSendMenuAction");
-const wxChar UserCommandFormat::kRegistrationMarker[] = wxS("#@kbJockey.RegisterCommand");
+const char UserCommandFormat::kInitializeMarker[] = "def initialize(";
+const char UserCommandFormat::kActionMarker[] = "TWSendMenuAction";
+const char UserCommandFormat::kRegistrationMarker[] = "#@kbJockey.RegisterCommand";
 
 namespace {
 
@@ -67,26 +69,22 @@ bool IsNumberedParameter(const wxString& name)
     return name.length() == 2 && name[0] == '_' && IsDigit(name[1]) && name[1] != '0';
 }
 
-int HexValue(wxUniChar c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+// A decoded line, one unit per character.
+class WideUnits {
+public:
+    explicit WideUnits(const wxString& line) : m_chars(line.wx_str()), m_size(line.length()) {}
 
-// The character a "\xHH" escape at position n stands for, or -1 when there is none.
-int HexEscapeAt(const wxString& line, size_t n)
-{
-    if (n + 3 >= line.length() || line[n + 1] != 'x')
-        return -1;
-    const int high = HexValue(line[n + 2]);
-    const int low = HexValue(line[n + 3]);
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
-}
+    size_t size() const { return m_size; }
+    char Ascii(size_t n) const { return m_chars[n] < 0x80 ? static_cast<char>(m_chars[n]) : 0; }
+    void Append(wxString& text, size_t from, size_t to) const
+    {
+        text.append(m_chars + from, to - from);
+    }
+
+private:
+    const wchar_t* m_chars;
+    size_t m_size;
+};
 
 } // namespace
 
@@ -121,31 +119,7 @@ wxString UserCommandFormat::Escape(const wxString& text)
 
 wxString UserCommandFormat::QuotedText(const wxString& line)
 {
-    const size_t start = line.find('"');
-    if (start == wxString::npos)
-        return wxString();
-    wxString text;
-    for (size_t n = start + 1; n < line.length(); ++n) {
-        const wxUniChar c = line[n];
-        if (c == '"')
-            break;
-        if (c == '\\' && n + 1 < line.length()) {
-            const wxUniChar next = line[n + 1];
-            if (next == '\\' || next == '"' || next == '#') {
-                text << next;
-                ++n;
-                continue;
-            }
-            const int hex = HexEscapeAt(line, n);
-            if (hex >= 0) {
-                text << wxUniChar(hex);
-                n += 3;
-                continue;
-            }
-        }
-        text << c;
-    }
-    return text;
+    return QuotedTextParser::Parse(WideUnits(line));
 }
 
 // Put together rather than formatted: formatting costs more than the rest of writing a line.

@@ -19,13 +19,13 @@ public:
     static const wxChar kEndLine[];
     static const wxChar kBlankLine[];
 
-    // What the reader searches for.
-    static const wxChar kClassKeyword[];
-    static const wxChar kClassLine[];
-    static const wxChar kDefinitionMarker[];
-    static const wxChar kInitializeMarker[];
-    static const wxChar kActionMarker[];
-    static const wxChar kRegistrationMarker[];
+    // What the reader searches for, in the file's bytes (UserCommandText).
+    static const char kClassKeyword[];
+    static const char kClassLine[];
+    static const char kDefinitionMarker[];
+    static const char kInitializeMarker[];
+    static const char kActionMarker[];
+    static const char kRegistrationMarker[];
 
     static wxString MethodName(const wxString& description);
     static wxString Escape(const wxString& text);

@@ -2,6 +2,8 @@
 
 #include <wx/log.h>
 
+#include <cstring>
+
 namespace {
 
 // How KeyCodeToString treats a code that no later rule names.
@@ -66,12 +68,26 @@ bool IsLetterOrDigit(int code)
 
 // Upper case of the 'C' locale, for the same reason: in a Turkish locale "shift" would not
 // contain "SHIFT" after a locale-aware conversion.
-wxString AsciiUpper(const wxString& text)
+wxUint32 AsciiUpper(wxUint32 c)
 {
-    wxString upper;
-    for (wxUniChar c : text)
-        upper += (c >= 'a' && c <= 'z') ? wxUniChar(c.GetValue() - 'a' + 'A') : c;
-    return upper;
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// Whether the text holds the upper-case word in any case of the 'C' locale, without a
+// converted copy of its own: every key stroke read from the user command file is looked at.
+bool ContainsAnyCase(const wxString& text, const char* upperWord)
+{
+    const wchar_t* const chars = text.wx_str();
+    const size_t length = text.length();
+    const size_t wordLength = std::strlen(upperWord);
+    for (size_t start = 0; start + wordLength <= length; ++start) {
+        size_t n = 0;
+        while (n < wordLength && AsciiUpper(chars[start + n]) == wxUint32(upperWord[n]))
+            ++n;
+        if (n == wordLength)
+            return true;
+    }
+    return false;
 }
 
 const KeyCodeRange* FindUnnamedKey(int keyCode)
@@ -135,13 +151,12 @@ wxString wxKeyBind::NumpadKeyName(int keyCode)
 
 int wxKeyBind::ModifiersFromText(const wxString& text)
 {
-    const wxString upper = AsciiUpper(text);
     int flags = 0;
-    if (upper.Contains(wxS("ALT")))
+    if (ContainsAnyCase(text, "ALT"))
         flags += kAlt;
-    if (upper.Contains(wxS("CTRL")))
+    if (ContainsAnyCase(text, "CTRL"))
         flags += kCtrl;
-    if (upper.Contains(wxS("SHIFT")))
+    if (ContainsAnyCase(text, "SHIFT"))
         flags += kShift;
     return flags;
 }

@@ -14,58 +14,43 @@ wxIMPLEMENT_CLASS(wxKeyBinder, wxObject);
 namespace {
 
 // The reader's way through the file: each search starts below the line the last successful
-// one found. A search remembers where it ended, so that no line is searched twice for the same
-// text: the position only moves down, and reading stays linear in the file's size whatever
-// the file holds.
+// one found. A search remembers where it ended, so that no part of the file is searched twice
+// for the same text: the position only moves down, and reading stays linear in the file's size
+// whatever the file holds.
 class LineCursor {
 public:
-    explicit LineCursor(const wxTextFile& file)
-        : m_file(file), m_current(0), m_next(0)
+    explicit LineCursor(const UserCommandText& text)
+        : m_text(text), m_current{0, 0, 0}
     {
     }
 
-    bool Find(const wxChar* text)
+    bool Find(const char* marker)
     {
-        Search& search = m_searches[text];
-        // A result stands while it is not above the position: no line between where its
-        // search started and the line it found holds the text.
-        if (!search.done || (search.found != kNone && search.found < m_next)) {
-            if (!search.done)
-                search.text = text;
-            search.found = FindFrom(search.text, m_next);
+        Search& search = m_searches[marker];
+        // A result stands while it is not above the position: nothing between where its search
+        // started and where it found the text holds the text.
+        const bool above = search.found != UserCommandText::npos && search.found < m_current.next;
+        if (!search.done || above) {
+            search.found = m_text.Find(marker, m_current.next);
             search.done = true;
         }
-        if (search.found == kNone)
+        if (search.found == UserCommandText::npos)
             return false;
-        m_current = search.found;
-        m_next = search.found + 1;
+        m_current = m_text.LineAt(search.found);
         return true;
     }
 
-    const wxString& Current() const { return m_file.GetLine(m_current); }
+    const UserCommandText::Line& Current() const { return m_current; }
 
 private:
-    static const size_t kNone = static_cast<size_t>(-1);
-
     struct Search {
-        wxString text;
         bool done = false;
-        size_t found = kNone;
+        size_t found = UserCommandText::npos;
     };
 
-    size_t FindFrom(const wxString& text, size_t start) const
-    {
-        for (size_t n = start; n < m_file.GetLineCount(); ++n) {
-            if (m_file.GetLine(n).Contains(text))
-                return n;
-        }
-        return kNone;
-    }
-
-    const wxTextFile& m_file;
-    size_t m_current;
-    size_t m_next;
-    std::map<const wxChar*, Search> m_searches;
+    const UserCommandText& m_text;
+    UserCommandText::Line m_current;
+    std::map<const char*, Search> m_searches;
 };
 
 // While the file is read, every path resolves through one index of the menu bar.
@@ -119,17 +104,18 @@ bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
     const SharedMenuIndex shared(index);
     // The commands read so far by id: the first command of the binder with that id.
     std::unordered_map<int, wxCmd*> byId;
-    LineCursor cursor(file);
+    const UserCommandText& text = file.Text();
+    LineCursor cursor(text);
     int added = 0;
     bool found = cursor.Find(UserCommandFormat::kDefinitionMarker);
-    while (found && !cursor.Current().Contains(UserCommandFormat::kInitializeMarker)) {
+    while (found && !text.Contains(cursor.Current(), UserCommandFormat::kInitializeMarker)) {
         if (!cursor.Find(UserCommandFormat::kActionMarker))
             break;
-        const wxString path = UserCommandFormat::QuotedText(cursor.Current());
+        const wxString path = text.QuotedText(cursor.Current());
         cursor.Find(UserCommandFormat::kRegistrationMarker);
-        const wxString& registration = cursor.Current();
+        const UserCommandText::Line registration = cursor.Current();
         const int id = wxMenuCmd::FindIdByMenuPath(path);
-        if (id != -1 && id != 0 && !UserCommandFormat::QuotedText(registration).empty()) {
+        if (id != -1 && id != 0 && !text.QuotedTextIsEmpty(registration)) {
             const auto known = byId.find(id);
             wxCmd* cmd = known == byId.end() ? nullptr : known->second;
             const bool created = cmd == nullptr;
@@ -137,7 +123,8 @@ bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
                 cmd = wxCmd::MakeCommand(path, kMenuCmdType, id);
             if (!cmd)
                 break;
-            cmd->ReadUserCommand(registration, path, path);
+            // Only the part that holds the key text is decoded.
+            cmd->ReadUserCommand(text.QuotedPart(registration), path, path);
             if (created) {
                 m_commands.Add(cmd);
                 byId.emplace(cmd->GetId(), cmd);

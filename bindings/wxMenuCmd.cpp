@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <string_view>
 
 wxMenuBar* wxMenuCmd::s_commandMenuBar = nullptr;
 const MenuPathIndex* wxMenuCmd::s_commandIndex = nullptr;
@@ -29,6 +30,20 @@ public:
 private:
     std::unique_ptr<MenuPathIndex> m_own;
 };
+
+// The text after the last "/" (the whole path when it has none) without trailing white space,
+// as wxString::Trim removes it.
+std::wstring_view LastPiece(const wxString& menuPath)
+{
+    const wchar_t* const begin = menuPath.wx_str();
+    const wchar_t* end = begin + menuPath.length();
+    const wchar_t* start = end;
+    while (start != begin && start[-1] != '/')
+        --start;
+    while (end != start && (end[-1] == ' ' || (end[-1] >= '\t' && end[-1] <= '\r')))
+        --end;
+    return std::wstring_view(start, static_cast<size_t>(end - start));
+}
 
 } // namespace
 
@@ -59,18 +74,17 @@ wxCmd* wxMenuCmd::CreateNew(const wxString& menuPath, int id)
 {
     if (!s_commandMenuBar)
         return nullptr;
-    wxString last = menuPath.AfterLast('/');
-    last.Trim(true);
+    const std::wstring_view last = LastPiece(menuPath);
     const IndexInUse index;
     wxMenuItem* item = index->FindById(id);
     // An id that names no item, or another one, does not decide: the path is what the user
     // bound.
-    if (!item || index->LabelOf(item) != last) {
+    if (!item || !index->HasLabel(item, last)) {
         const wxMenuItem* byPath = index->FindByPath(menuPath);
         item = byPath && byPath->GetId() != -1 ? index->FindById(byPath->GetId()) : nullptr;
     }
     if (!item) {
-        wxLogDebug("CreateNew() not created[%d][%s]", id, last);
+        wxLogDebug("CreateNew() not created[%d][%s]", id, wxString(last.data(), last.size()));
         return nullptr;
     }
     return new wxMenuCmd(item);

@@ -1,11 +1,15 @@
 #include "menu/MenuLabel.h"
 
 #include <wx/menu.h>
-#include <wx/utils.h>
 
 wxString MenuLabel::Of(const wxString& text)
 {
-    return wxStripMenuCodes(text, wxStrip_Mnemonics | wxStrip_Accel);
+    wxString label;
+    {
+        wxStringBufferLength buffer(label, text.length());
+        buffer.SetLength(Write(text.wx_str(), text.length(), buffer));
+    }
+    return label;
 }
 
 wxString MenuLabel::OfItem(const wxMenuItem* item)
@@ -16,4 +20,19 @@ wxString MenuLabel::OfItem(const wxMenuItem* item)
 wxString MenuLabel::OfMenu(const wxMenuBar* bar, size_t position)
 {
     return Of(bar->GetMenuLabel(position));
+}
+
+// As wxStripMenuCodes with wxStrip_Mnemonics and wxStrip_Accel reads a text, without a string
+// of its own: every item's label is taken whenever a menu bar is indexed. An "&" makes the
+// character after it plain, a TAB among them; a last "&" stands for nothing.
+size_t MenuLabel::Write(const wchar_t* text, size_t length, wchar_t* label)
+{
+    const wchar_t* const end = text + length;
+    wchar_t* out = label;
+    for (; text != end && *text != '\t'; ++text) {
+        if (*text == '&' && ++text == end)
+            break;
+        *out++ = *text;
+    }
+    return static_cast<size_t>(out - label);
 }

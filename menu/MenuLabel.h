@@ -16,4 +16,7 @@ public:
     static wxString Of(const wxString& text);
     static wxString OfItem(const wxMenuItem* item);
     static wxString OfMenu(const wxMenuBar* bar, size_t position);
+    // Writes the label of the length characters at text to label, which has room for as
+    // many; returns the label's length.
+    static size_t Write(const wchar_t* text, size_t length, wchar_t* label);
 };
