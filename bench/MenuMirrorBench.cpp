@@ -3,13 +3,13 @@
 // every host entry once with GetMenuItemInfoA, measured in this run for host trees of 40 menus
 // of 50 commands, 200 menus of 50 and one menu of 2,000: on an unchanged host, after one host
 // entry changed, and for the first lookup, which builds the mirror.
+#include "bench/BenchToolkit.h"
 #include "host/ExtensionState.h"
 #include "host/ToolkitBridge.h"
 #include "menu/MenuCommandDispatch.h"
 #include "menu/MenuMirror.h"
 #include "platform/standin.h"
 
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -282,11 +282,8 @@ void Report(const Layout& layout, const Figures& f)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "the toolkit needs a display\n");
+    if (!BenchToolkit::Start(argc, argv))
         return 1;
-    }
     bool ok = true;
     std::vector<Figures> figures;
     const std::vector<double> firstLookups = FirstLookups(&ok);

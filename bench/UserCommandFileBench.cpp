@@ -2,6 +2,7 @@
 // against raw file I/O of the same bytes in this run (writing them with fsync, reading them);
 // and the keyboard configuration flow until its dialog is on the screen, over a menu bar of
 // 10,000 commands and a file of 1,000 bindings. The toolkit needs the display.
+#include "bench/BenchToolkit.h"
 #include "bindings/KeyConfigurationFlow.h"
 #include "bindings/UserCommandFile.h"
 #include "bindings/wxCmd.h"
@@ -11,12 +12,12 @@
 #include "platform/standin.h"
 #include "platform/win32.h"
 
-#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 
@@ -221,11 +222,8 @@ double MeasureDialog(const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "the toolkit needs a display\n");
+    if (!BenchToolkit::Start(argc, argv))
         return 1;
-    }
     wxLog::EnableLogging(false);
     standin::reset();
     char pattern[] = "/tmp/tw-file-bench-XXXXXX";
