@@ -10,6 +10,7 @@
 #include "bindings/wxMenuComboListWalker.h"
 #include "bindings/wxMenuTreeWalker.h"
 #include "tests/bindings/FileFixture.h"
+#include "tests/bindings/LabelPathCases.h"
 #include "tests/bindings/PrintWxString.h"
 
 #include <wx/frame.h>
@@ -23,23 +24,7 @@ namespace {
 const int kIdLeaf = 501;
 const int kIdBranch = 502;
 
-struct LabelCase {
-    const char* title;
-    const char* branch;   // a submenu between the title and the leaf, or null
-    const char* leaf;
-    const char* path;     // the commands' menu path of the leaf
-};
-
-const LabelCase kLabelCases[] = {
-    {"&Tools(&T)", nullptr, "Options(&O)\tCtrl+O", "Tools(T)/Options(O)"},
-    {"&Edit", nullptr, "&Tools(&T)", "Edit/Tools(T)"},
-    {"&Edit", nullptr, "Save && Close", "Edit/Save & Close"},
-    {"&Edit", nullptr, "A(&&B)", "Edit/A(&B)"},
-    {"File && Stuff", nullptr, "&Open", "File & Stuff/Open"},
-    {"&View(&V)", "Fish && Chips(&F)", "&Cod", "View(V)/Fish & Chips(F)/Cod"},
-};
-
-wxMenuBar* MakeBar(const LabelCase& c)
+wxMenuBar* MakeBar(const LabelPathCase& c)
 {
     wxMenu* menu = new wxMenu;
     if (c.branch) {
@@ -70,7 +55,7 @@ protected:
     static void SetUpTestSuite() { s_frame = new wxFrame(nullptr, wxID_ANY, "labels"); }
     static void TearDownTestSuite() { delete s_frame; }
 
-    void UseBar(const LabelCase& c)
+    void UseBar(const LabelPathCase& c)
     {
         m_bar.reset(MakeBar(c));
         wxMenuCmd::s_commandMenuBar = m_bar.get();
@@ -95,7 +80,7 @@ TEST_F(MenuLabelPathTest, TheDialogAndTheCommandsShowLabels)
 {
     wxTreeCtrl* tree = new wxTreeCtrl(s_frame, wxID_ANY);
     wxListBox* categories = new wxListBox(s_frame, wxID_ANY);
-    for (const LabelCase& c : kLabelCases) {
+    for (const LabelPathCase& c : kLabelPathCases) {
         UseBar(c);
         const wxString path = c.path;
         wxKeyProfile profile;
@@ -125,7 +110,7 @@ TEST_F(MenuLabelPathTest, TheDialogAndTheCommandsShowLabels)
 
 TEST_F(MenuLabelPathTest, TheFileKeepsThePathAndReadsItBackToTheItem)
 {
-    for (const LabelCase& c : kLabelCases) {
+    for (const LabelPathCase& c : kLabelPathCases) {
         UseBar(c);
         wxKeyProfileArray written;
         wxKeyProfile* profile = new wxKeyProfile("Primary");
@@ -147,7 +132,7 @@ TEST_F(MenuLabelPathTest, TheFileKeepsThePathAndReadsItBackToTheItem)
 
 TEST_F(MenuLabelPathTest, ThePathResolvesToTheItem)
 {
-    for (const LabelCase& c : kLabelCases) {
+    for (const LabelPathCase& c : kLabelPathCases) {
         UseBar(c);
         EXPECT_EQ(wxMenuCmd::FindIdByMenuPath(c.path), kIdLeaf) << c.path;
         // The leaf's own id, whose label must be the path's last element, and an id that names

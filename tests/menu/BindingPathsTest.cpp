@@ -9,12 +9,11 @@
 #include "menu/MenuCommandDispatch.h"
 #include "menu/MenuMirror.h"
 #include "platform/standin.h"
+#include "tests/bindings/LabelPathCases.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/log.h>
 
 #include <vector>
@@ -27,41 +26,7 @@ HWND ToolkitBridge::WindowHandle(const wxWindow*)
 
 namespace {
 
-class ToolkitEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "menu_binding_paths_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "the toolkit needs a display";
-        // The menu walk's trace lines.
-        wxLog::SetLogLevel(wxLOG_Info);
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const ::testing::Environment* const g_toolkit =
-    ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
-
 const UINT kHostLeaf = 700;
-
-struct PathCase {
-    const char* title;
-    const char* branch;   // a host submenu between the title and the leaf, or null
-    const char* leaf;
-    const char* path;     // the path the binding model gives the leaf's command
-};
-
-const PathCase kPathCases[] = {
-    {"&Edit", nullptr, "&Copy\tCtrl+C", "Edit/Copy"},
-    {"&Tools(&T)", nullptr, "Options(&O)\tCtrl+O", "Tools(T)/Options(O)"},
-    {"&Edit", nullptr, "&Tools(&T)", "Edit/Tools(T)"},
-    {"&Edit", nullptr, "Save && Close", "Edit/Save & Close"},
-    {"File && Stuff", nullptr, "&Open", "File & Stuff/Open"},
-    {"&View(&V)", "Fish && Chips(&F)", "&Cod", "View(V)/Fish & Chips(F)/Cod"},
-};
 
 std::vector<WPARAM> g_commands;
 
@@ -76,6 +41,8 @@ class BindingPathsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The menu walk's trace lines.
+        wxLog::SetLogLevel(wxLOG_Info);
         standin::reset();
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = RecordingHostProc;
@@ -95,7 +62,7 @@ protected:
         standin::reset();
     }
 
-    void SetHostMenu(const PathCase& c)
+    void SetHostMenu(const LabelPathCase& c)
     {
         HMENU bar = CreateMenu();
         HMENU top = CreatePopupMenu();
@@ -114,7 +81,7 @@ protected:
 
 TEST_F(BindingPathsTest, TheCommandsOfTheMirrorRunTheHostsCommandsByTheirPaths)
 {
-    for (const PathCase& c : kPathCases) {
+    for (const LabelPathCase& c : kLabelPathCases) {
         SetHostMenu(c);
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "mirror");
         {

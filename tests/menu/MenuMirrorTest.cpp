@@ -8,41 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The toolkit needs the display; any toolkit assertion fails the running test.
-class ToolkitEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "menu_mirror_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "the toolkit needs a display";
-        wxSetAssertHandler(FailOnAssert);
-    }
-    void TearDown() override { wxEntryCleanup(); }
-
-private:
-    static void FailOnAssert(const wxString& file, int line, const wxString&, const wxString& cond,
-                             const wxString& message)
-    {
-        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-            << cond.utf8_string() << ": " << message.utf8_string();
-    }
-};
-
-const ::testing::Environment* const g_toolkit =
-    ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 std::string Utf8(const wxString& text)
 {
