@@ -262,9 +262,9 @@ void CheckCommentChangesNothing(const std::string& bytes, const std::vector<wxSt
         if (c != '\r' && c != '\n' && c != '\0' && c != '\x04' && c != '\x1a')
             comment += c;
     }
-    for (const wxChar* word : {UserCommandFormat::kClassKeyword, UserCommandFormat::kDefinitionMarker,
-                               UserCommandFormat::kActionMarker, UserCommandFormat::kRegistrationMarker}) {
-        if (comment.find(wxString(word).utf8_string()) != std::string::npos)
+    for (const char* word : {UserCommandFormat::kClassKeyword, UserCommandFormat::kDefinitionMarker,
+                             UserCommandFormat::kActionMarker, UserCommandFormat::kRegistrationMarker}) {
+        if (comment.find(word) != std::string::npos)
             return;
     }
     std::string file = ReadBytes(g_file);
