@@ -9,6 +9,7 @@
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 #include "bindings/wxMenuCmd.h"
+#include "tests/bindings/ProfileBindings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -100,20 +101,6 @@ void WriteBytes(const wxString& path, const std::string& bytes)
           "cannot write the input file");
 }
 
-// The commands of a profile as "description|key|key...".
-std::vector<wxString> Bindings(const wxKeyProfile& profile)
-{
-    std::vector<wxString> lines;
-    for (int n = 0; n < profile.GetCommandCount(); ++n) {
-        const wxCmd* cmd = profile.GetCommand(n);
-        wxString line = cmd->GetDescription();
-        for (int k = 0; k < cmd->GetShortcutCount(); ++k)
-            line << "|" << cmd->GetShortcut(k)->GetKeyText();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 void CheckSame(const std::vector<wxString>& read, const std::vector<wxString>& expected,
                const char* what)
 {
@@ -173,7 +160,8 @@ void ReadAnyFile(const std::string& bytes)
     wxKeyProfileArray again;
     const wxKeyProfile* reread = Read(again);
     Check(reread != nullptr, "what was read cannot be read again");
-    CheckSame(Bindings(*reread), Bindings(*read), "what was read changed on a rewrite");
+    CheckSame(ProfileBindings(*reread), ProfileBindings(*read),
+              "what was read changed on a rewrite");
 }
 
 // What the reader must give for the profiles written: one command per path, in the order its
@@ -238,7 +226,7 @@ void CheckReadBack(const std::vector<wxString>& expected, const char* what)
 {
     wxKeyProfileArray read;
     const wxKeyProfile* profile = Read(read);
-    CheckSame(profile ? Bindings(*profile) : std::vector<wxString>(), expected, what);
+    CheckSame(profile ? ProfileBindings(*profile) : std::vector<wxString>(), expected, what);
 }
 
 bool IsAscii(const std::string& bytes)

@@ -2,6 +2,7 @@
 
 #include "bindings/wxCmd.h"
 #include "menu/MenuLabel.h"
+#include "tests/bindings/ProfileBindings.h"
 #include "tests/bindings/TestMenus.h"
 #include "tests/bindings/TraceLog.h"
 
@@ -67,13 +68,5 @@ wxMenuCmd* FileFixture::Command(const wxString& path, const std::vector<wxString
 
 std::vector<wxString> FileFixture::Bindings(const wxKeyProfile& profile)
 {
-    std::vector<wxString> lines;
-    for (int n = 0; n < profile.GetCommandCount(); ++n) {
-        const wxCmd* cmd = profile.GetCommand(n);
-        wxString line = cmd->GetDescription();
-        for (int k = 0; k < cmd->GetShortcutCount(); ++k)
-            line << "|" << cmd->GetShortcut(k)->GetKeyText();
-        lines.push_back(line);
-    }
-    return lines;
+    return ProfileBindings(profile);
 }
