@@ -1,55 +1,77 @@
 #include "host/HostCodePage.h"
 
-#include <string.h>
+#include "platform/win32.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// Bytes 0x80 to 0x9F; the five the code page leaves undefined map to the C1 control of the
-// same number, as the host's own conversion does, so every byte survives a round trip.
-const wchar_t kHighBytes[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+bool IsHighSurrogate(wxUint32 unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(wxUint32 unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
-char ToByte(wxUniChar c)
+// The system converts UTF-16 code units; a toolkit string holds code points (or, where the
+// toolkit's own strings are UTF-16, the same units).
+wxString FromUnits(const std::vector<WCHAR>& units)
 {
-    const wxUint32 code = c.GetValue();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    for (int i = 0; i < 32; ++i) {
-        if (static_cast<wxUint32>(kHighBytes[i]) == code)
-            return static_cast<char>(0x80 + i);
+    wxString text;
+    for (size_t i = 0; i < units.size(); ++i) {
+        wxUint32 code = units[i];
+        if (IsHighSurrogate(code) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        text += wxUniChar(code);
     }
-    return '?';
+    return text;
+}
+
+std::vector<WCHAR> ToUnits(const wxString& text)
+{
+    std::vector<WCHAR> units;
+    units.reserve(text.length());
+    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+        const wxUint32 code = (*c).GetValue();
+        if (code > 0xFFFF) {
+            units.push_back(static_cast<WCHAR>(0xD800 + ((code - 0x10000) >> 10)));
+            units.push_back(static_cast<WCHAR>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        } else {
+            units.push_back(static_cast<WCHAR>(code));
+        }
+    }
+    return units;
 }
 
 }  // namespace
 
 wxString HostCodePage::ToText(const char* bytes)
 {
-    return ToText(bytes, strlen(bytes));
+    return ToText(bytes, std::strlen(bytes));
 }
 
 wxString HostCodePage::ToText(const char* bytes, size_t length)
 {
-    wxString text;
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes);
-    for (const unsigned char* end = b + length; b != end; ++b) {
-        if (*b >= 0x80 && *b < 0xA0)
-            text += wxUniChar(static_cast<wxUint32>(kHighBytes[*b - 0x80]));
-        else
-            text += wxUniChar(static_cast<wxUint32>(*b));
-    }
-    return text;
+    if (length == 0 || length > INT_MAX)
+        return wxString();
+    const int count = static_cast<int>(length);
+    std::vector<WCHAR> units(MultiByteToWideChar(CP_ACP, 0, bytes, count, nullptr, 0));
+    if (units.empty())
+        return wxString();
+    MultiByteToWideChar(CP_ACP, 0, bytes, count, units.data(), static_cast<int>(units.size()));
+    return FromUnits(units);
 }
 
+// No best fit: a character without a byte of its own becomes the code page's default, "?".
 std::string HostCodePage::ToBytes(const wxString& text)
 {
-    std::string bytes;
-    bytes.reserve(text.length());
-    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
-        bytes += ToByte(*c);
+    const std::vector<WCHAR> units = ToUnits(text);
+    if (units.empty())
+        return std::string();
+    const int count = static_cast<int>(units.size());
+    std::string bytes(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units.data(), count,
+                                          nullptr, 0, nullptr, nullptr), '\0');
+    if (bytes.empty())
+        return bytes;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units.data(), count, &bytes[0],
+                        static_cast<int>(bytes.size()), nullptr, nullptr);
     return bytes;
 }

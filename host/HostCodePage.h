@@ -1,6 +1,6 @@
-// The host's ANSI code page, Windows-1252: host menu texts arrive as its bytes, menu path
-// identifiers are computed from them, and key macros are typed in them. The one conversion
-// between host bytes and text.
+// The host's ANSI code page, the system's (CP_ACP, the one its A functions use; Windows-1252 on
+// the stand-in): host menu texts arrive as its bytes, menu path identifiers are computed from
+// them, and key macros are typed in them. The one conversion between host bytes and text.
 #pragma once
 
 #include <string>

@@ -525,6 +525,15 @@ typedef struct tagHELPINFO {
 #define ERROR_INVALID_FILTER_PROC 1427
 #define ERROR_INVALID_THREAD_ID 1444
 
+// code pages: the stand-in's ANSI code page (CP_ACP) is Windows-1252
+typedef uint16_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+typedef BOOL* LPBOOL;
+#define CP_ACP 0
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+#define ERROR_INSUFFICIENT_BUFFER 122
+
 // ---- kernel32 --------------------------------------------------------------
 
 DWORD WINAPI GetCurrentProcessId(void);
@@ -533,6 +542,11 @@ DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);
 void WINAPI Sleep(DWORD milliseconds);
 DWORD WINAPI GetTickCount(void);
+int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteCount,
+                               LPWSTR wide, int wideCount);
+int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideCount,
+                               LPSTR multiByte, int multiByteCount, LPCSTR defaultChar,
+                               LPBOOL usedDefaultChar);
 
 // ---- windows ---------------------------------------------------------------
 
