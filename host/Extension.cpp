@@ -8,6 +8,7 @@
 #include "host/HostWindow.h"
 #include "host/InputHooks.h"
 #include "host/TapWireApp.h"
+#include "host/ToolkitBridge.h"
 #include "host/VersionInfo.h"
 #include "ruby/RubyClassHandler.h"
 
@@ -66,9 +67,7 @@ BOOL AttachProcess(HINSTANCE instance)
 {
     if (++g_extensionState.attachCount != 1)
         return TRUE;
-#ifdef __WXMSW__
-    wxSetInstance(instance);
-#endif
+    ToolkitBridge::SetInstance(instance);
     int argc = 0;
     if (!wxEntryStart(argc, static_cast<char**>(nullptr))) {
         ShowStartFailure("TapWire:wxEntryStart did not initialize");

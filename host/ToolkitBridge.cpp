@@ -277,6 +277,8 @@ void ToolkitBridge::Uninstall()
     }
 }
 
+void ToolkitBridge::SetInstance(HINSTANCE) {}
+
 // dladdr names the file of the library that holds the given address, this function's own.
 wxString ToolkitBridge::ModulePath()
 {

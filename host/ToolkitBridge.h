@@ -28,6 +28,10 @@ public:
     // The pointer position on the host's desktop, in screen coordinates.
     static wxPoint MousePosition();
 
+    // The library's instance, as the loader hands it to DllMain: the toolkit's Windows port
+    // registers its window classes with it; the other ports have no use for it.
+    static void SetInstance(HINSTANCE instance);
+
     // The full path of the extension library's own file (what GetModuleFileName gives for the
     // library's instance on Windows); empty when it cannot be found.
     static wxString ModulePath();

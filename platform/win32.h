@@ -1,7 +1,20 @@
 // The subset of the Win32 API (user32, kernel32) that TapWire and its test host use.
-// On Windows this header would be <windows.h>; here it declares the stand-in library
+// On Windows this header is <windows.h>; elsewhere it declares the stand-in library
 // with the documented Win32 names, types, signatures and constant values.
 #pragma once
+
+#ifdef _WIN32
+// Ruby's headers bring winsock2.h, which must come before windows.h (whose own winsock.h it
+// would clash with), wherever a file includes them in either order.
+#include <winsock2.h>
+#include <windows.h>
+#include <windowsx.h>
+#ifdef __WXMSW__
+// windows.h defines generic names (GetClassInfo, CreateDialog, ...) that the toolkit's own
+// classes use as member names; its header for this undoes them.
+#include <wx/msw/winundef.h>
+#endif
+#else
 
 #include <stddef.h>
 #include <stdint.h>
@@ -663,3 +676,5 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #ifdef __cplusplus
 }
 #endif
+
+#endif  // _WIN32

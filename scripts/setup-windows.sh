@@ -122,8 +122,23 @@ make_wine_prefix() {
   mark wine
 }
 
+# Runs a Windows program of the build under Wine in the prefix's own Wine prefix, where it finds
+# the Ruby DLL (and through it Ruby's library) in the prefix.
+write_wine_runner() {
+  local ruby_bin="Z:${deps//\//\\}\\ruby\\bin"
+  cat >"$deps/wine-run" <<EOF
+#!/bin/sh
+# Written by scripts/setup-windows.sh.
+export WINEPREFIX="$deps/wine" WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH='$ruby_bin'
+exec $wine "\$@"
+EOF
+  chmod +x "$deps/wine-run"
+}
+
 write_toolchain() {
-  stage "writing $deps/toolchain.cmake"
+  stage "writing $deps/toolchain.cmake and $deps/wine-run"
+  write_wine_runner
   cat >"$deps/toolchain.cmake" <<EOF
 # Written by scripts/setup-windows.sh: cross-builds TapWire for x64 Windows against the
 # dependency prefix $deps and runs the tests through Wine.
@@ -140,7 +155,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(wxWidgets_CONFIG_EXECUTABLE "$deps/wx/bin/wx-config" CACHE FILEPATH "" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "$deps/ruby/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
-set(CMAKE_CROSSCOMPILING_EMULATOR $wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR "$deps/wine-run")
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)

@@ -10,7 +10,6 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
-#include <cstdlib>
 
 std::string ReadBytes(const wxString& path)
 {
@@ -35,9 +34,11 @@ std::string Utf8(const wxString& text)
 
 void FileFixture::SetUp()
 {
-    char pattern[] = "/tmp/tw-bindings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
+    // A fresh folder in the system's temporary folder, on either target.
+    m_folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/tw-bindings-");
+    ASSERT_FALSE(m_folder.empty());
+    ASSERT_TRUE(wxRemoveFile(m_folder));
+    ASSERT_TRUE(wxFileName::Mkdir(m_folder));
     m_file = PathIn("TapWire/UserKBCommands.rb");
     m_bar.reset(MakeEditBar());
     wxMenuCmd::s_commandMenuBar = m_bar.get();
