@@ -9,6 +9,8 @@ void fail_next_hook(int idHook)
 }
 
 int hook_count(int idHook) { return detail::Desktop::get().hooks.count(idHook); }
+bool injects_hook_faults() { return true; }
+bool counts_hooks() { return true; }
 
 }  // namespace standin
 

@@ -30,6 +30,7 @@ bool unattended() { return Desktop::get().unattended; }
 void set_sleep_observer(SleepObserver observer) { Desktop::get().sleepObserver = observer; }
 void set_real_sleep(bool on) { Desktop::get().realSleep = on; }
 int beep_count() { return Desktop::get().beeps; }
+bool journals_sleeps() { return true; }
 
 namespace detail {
 void beep() { Desktop::get().beeps++; }

@@ -77,6 +77,13 @@ HMENU menu_loop_open_popup();  // innermost open popup, null when none
 // The next SetWindowsHookExA of this kind (WH_KEYBOARD, WH_MOUSE) fails.
 void fail_next_hook(int idHook);
 
+// ---- what real Win32 has no counterpart for ------------------------------------------
+// False on Windows, where the counterparts of these additions run on the real system: no hook
+// can be made to fail, Sleep is not journaled, and hook_count cannot count other hooks.
+bool injects_hook_faults();
+bool journals_sleeps();
+bool counts_hooks();
+
 // ---- reset (unit tests) -------------------------------------------------------------
 // Destroys every window, menu, hook and timer and clears queues, key state and journal.
 void reset();

@@ -110,6 +110,10 @@ bool HostApplication::StartHost()
         m_error = "the host's own hooks could not be installed";
         return false;
     }
+    if (m_options.m_failHook && !standin::injects_hook_faults()) {
+        m_error = "--fail-hook: NotImplementedError: real Win32 cannot make a hook fail";
+        return false;
+    }
     if (m_options.m_failHook)
         standin::fail_next_hook(m_options.m_failHook);
     m_pump.DispatchUntilIdle();

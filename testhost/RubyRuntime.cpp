@@ -34,8 +34,9 @@ std::vector<std::string> PluginFiles(const std::string& dir)
 char g_program[] = "testhost";
 char g_option[] = "-e";
 char g_source[] = "";
-char* g_argv[] = {g_program, g_option, g_source, nullptr};
-int g_argc = 3;
+const int kArgc = 3;
+char* g_argv[kArgc + 1] = {g_program, g_option, g_source, nullptr};
+int g_argc = kArgc;
 char** g_argvPointer = g_argv;
 
 }  // namespace
@@ -53,7 +54,9 @@ char*** RubyRuntime::Argv()
 bool RubyRuntime::Start()
 {
     ruby_init();
-    void* node = ruby_options(g_argc, g_argvPointer);
+    // Not g_argc and g_argvPointer: ruby_sysinit may have replaced them with the process's own
+    // command line, as it does on Windows.
+    void* node = ruby_options(kArgc, g_argv);
     int status = 0;
     if (!ruby_executable_node(node, &status))
         return false;

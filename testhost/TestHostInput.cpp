@@ -118,7 +118,7 @@ VALUE TestHostInput::ChooseMenu(VALUE, VALUE path)
         std::vector<KeyEvent> keys;
         if (TestHostMenus::FindRoute(path, &route, &error))
             MenuKeyRoute::Build(TestHostModule::App().Menu().Bar(), route, &keys);
-        Input().Play(keys);
+        Input().TypeAhead(keys);
     }
     return TestHostModule::Finish(Qnil, error);
 }

@@ -138,6 +138,8 @@ VALUE TestHostRecords::HostHookCalls(VALUE, VALUE kind)
 VALUE TestHostRecords::HookCount(VALUE, VALUE kind)
 {
     int hook = RubyArgs::HookKind(kind);
+    if (!standin::counts_hooks())
+        rb_raise(rb_eNotImpError, "TestHost.hook_count: real Win32 cannot count another's hooks");
     return INT2NUM(standin::hook_count(hook) - 1);
 }
 
@@ -185,6 +187,8 @@ VALUE TestHostRecords::SyntheticInput(VALUE)
 
 VALUE TestHostRecords::Sleeps(VALUE)
 {
+    if (!standin::journals_sleeps())
+        rb_raise(rb_eNotImpError, "TestHost.sleeps: real Win32 keeps no journal of Sleep");
     VALUE list = rb_ary_new();
     for (const standin::JournalEntry& entry : standin::journal()) {
         if (entry.kind == standin::JournalKind::Sleep)

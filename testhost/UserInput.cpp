@@ -63,6 +63,13 @@ void UserInput::Play(const std::vector<KeyEvent>& keys)
         Key(key.vk, key.up);
 }
 
+void UserInput::TypeAhead(const std::vector<KeyEvent>& keys)
+{
+    for (const KeyEvent& key : keys)
+        standin::inject_key(key.vk, key.up);
+    m_pump->DispatchUntilIdle();
+}
+
 void UserInput::MoveMouse(int x, int y)
 {
     standin::inject_mouse_move(x, y);

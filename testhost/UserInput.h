@@ -26,6 +26,10 @@ public:
     void MouseButton(Button button, bool up);
     void Click(int x, int y, Button button, int times);
     void Play(const std::vector<KeyEvent>& keys);
+    // Every key goes in before any is dispatched, as from a person typing faster than menus
+    // open: a menu loop that the keys open runs modally on Windows, and must find the keys
+    // that end it already waiting.
+    void TypeAhead(const std::vector<KeyEvent>& keys);
 
 private:
     static bool KeysFor(char character, std::vector<KeyEvent>* keys);

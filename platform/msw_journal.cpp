@@ -1,0 +1,159 @@
+// On Windows: every injected input event that is not the host's own, seen by low-level hooks
+// (which run inside the injecting call), and every message box, closed at once with its default
+// button in unattended mode by a CBT hook of the user-interface thread.
+#include "platform/msw_journal.h"
+#include "platform/standin.h"
+
+namespace standin {
+
+namespace {
+
+// The id of a message box's text control.
+const int kMessageBoxText = 0xFFFF;
+
+std::vector<JournalEntry> s_journal;
+DWORD s_start = GetTickCount();
+HHOOK s_keyboardHook = nullptr;
+HHOOK s_mouseHook = nullptr;
+HHOOK s_boxHook = nullptr;
+
+DWORD Now() { return GetTickCount() - s_start; }
+
+bool Foreign(DWORD flags, ULONG_PTR extraInfo, DWORD injectedFlag)
+{
+    return (flags & injectedFlag) && extraInfo != msw::kHostInput;
+}
+
+void JournalKey(const KBDLLHOOKSTRUCT& key)
+{
+    if (!Foreign(key.flags, key.dwExtraInfo, LLKHF_INJECTED))
+        return;
+    JournalEntry entry{JournalKind::Key, Now()};
+    entry.vk = static_cast<BYTE>(key.vkCode);
+    entry.scan = static_cast<WORD>(key.scanCode);
+    entry.flags = ((key.flags & LLKHF_UP) ? KEYEVENTF_KEYUP : 0) |
+                  ((key.flags & LLKHF_EXTENDED) ? KEYEVENTF_EXTENDEDKEY : 0);
+    s_journal.push_back(entry);
+}
+
+DWORD MouseFlags(WPARAM message)
+{
+    switch (message) {
+    case WM_MOUSEMOVE: return MOUSEEVENTF_MOVE;
+    case WM_LBUTTONDOWN: return MOUSEEVENTF_LEFTDOWN;
+    case WM_LBUTTONUP: return MOUSEEVENTF_LEFTUP;
+    case WM_RBUTTONDOWN: return MOUSEEVENTF_RIGHTDOWN;
+    case WM_RBUTTONUP: return MOUSEEVENTF_RIGHTUP;
+    case WM_MBUTTONDOWN: return MOUSEEVENTF_MIDDLEDOWN;
+    case WM_MBUTTONUP: return MOUSEEVENTF_MIDDLEUP;
+    default: return 0;
+    }
+}
+
+void JournalMouse(WPARAM message, const MSLLHOOKSTRUCT& mouse)
+{
+    if (!Foreign(mouse.flags, mouse.dwExtraInfo, LLMHF_INJECTED))
+        return;
+    JournalEntry entry{JournalKind::Mouse, Now()};
+    entry.flags = MouseFlags(message);
+    entry.dx = mouse.pt.x;
+    entry.dy = mouse.pt.y;
+    s_journal.push_back(entry);
+}
+
+LRESULT CALLBACK KeyboardJournalProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION)
+        JournalKey(*reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK MouseJournalProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION)
+        JournalMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool IsMessageBox(HWND window)
+{
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof(className));
+    return lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, kMessageBoxText);
+}
+
+std::string WindowText(HWND window)
+{
+    std::string text(GetWindowTextLengthA(window) + 1, '\0');
+    text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
+    return text;
+}
+
+// Answers as a person pressing Enter would: with the default button.
+void AnswerMessageBox(HWND box)
+{
+    journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
+    const DWORD defaultId = static_cast<DWORD>(SendMessageA(box, DM_GETDEFID, 0, 0));
+    const WORD button = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+}
+
+LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    switch (code) {
+    case HCBT_ACTIVATE:
+        if (IsMessageBox(reinterpret_cast<HWND>(wParam)))
+            AnswerMessageBox(reinterpret_cast<HWND>(wParam));
+        break;
+    default:
+        break;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+namespace msw {
+
+void StartJournal()
+{
+    if (s_keyboardHook)
+        return;
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    s_keyboardHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardJournalProc, module, 0);
+    s_mouseHook = SetWindowsHookExA(WH_MOUSE_LL, MouseJournalProc, module, 0);
+}
+
+}  // namespace msw
+
+const std::vector<JournalEntry>& journal()
+{
+    msw::StartJournal();
+    return s_journal;
+}
+
+void clear_journal() { s_journal.clear(); }
+
+void journal_message_box(const std::string& caption, const std::string& text)
+{
+    JournalEntry entry{JournalKind::MessageBox, Now()};
+    entry.caption = caption;
+    entry.text = text;
+    s_journal.push_back(entry);
+}
+
+void set_unattended(bool on)
+{
+    msw::StartJournal();
+    if (on && !s_boxHook)
+        s_boxHook = SetWindowsHookExA(WH_CBT, MessageBoxHookProc, nullptr, GetCurrentThreadId());
+    if (!on && s_boxHook) {
+        UnhookWindowsHookEx(s_boxHook);
+        s_boxHook = nullptr;
+    }
+}
+
+bool unattended() { return s_boxHook != nullptr; }
+
+}  // namespace standin
