@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -144,6 +146,26 @@ DWORD WINAPI GetCurrentThreadId(void) { return Desktop::get().threadId; }
 DWORD WINAPI GetLastError(void) { return standin::detail::lastError(); }
 void WINAPI SetLastError(DWORD error) { standin::detail::fail(error); }
 DWORD WINAPI GetTickCount(void) { return (DWORD)standin::detail::nowMs(); }
+
+// Only the program's own file (a null module) is known here; a name too long for the buffer is
+// cut to fit with its terminator.
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size)
+{
+    std::error_code error;
+    const std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (module || error || size == 0) {
+        standin::detail::fail(module ? ERROR_MOD_NOT_FOUND : ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const DWORD length = static_cast<DWORD>(path.size());
+    const DWORD copied = length < size ? length : size - 1;
+    std::memcpy(fileName, path.data(), copied);
+    fileName[copied] = '\0';
+    if (length < size)
+        return length;
+    standin::detail::fail(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+}
 
 int WINAPI GetSystemMetrics(int index)
 {

@@ -34,8 +34,9 @@ HostApplication::HostApplication(const HostOptions& options)
 
 std::string HostApplication::DefaultExtDir()
 {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::filesystem::path exe(std::string(path, length < MAX_PATH ? length : 0));
     return Absolute((exe.parent_path() / ".." / "ext").string());
 }
 

@@ -1,6 +1,7 @@
 # Starts hosts of their own, with the start-up variants and with scripts and plugins whose
 # outcome must show in the exit status.
 require_relative 'helper'
+require_relative 'main_job_lines'
 require 'json'
 require 'open3'
 
@@ -134,20 +135,7 @@ class StartupTest < Minitest::Test
   def test_the_main_job_runs_the_example_plugins_and_exits_by_itself
     out, err, status = run_host('--plugins', PLUGINS, '--quit-after', '3')
     assert_equal 0, status, err
-    [
-      /Untitled - SketchUp/,
-      /&Edit/,
-      /^TapWire 1\.2\.25 2009\/01\/12 loaded$/,
-      /^key down VK_H \(H\) modifiers 4$/,
-      /^timer: 'Edit\/Copy' is mirror item 4447; running it$/,
-      /^key down VK_F2 \(\{F2\}\) modifiers 0$/,
-      /^left button at 40, 30 in the view, modifiers 0$/,
-      /^menu command \d+ "&Copy\\tCtrl\+C"$/,
-      /^the host ran commands \["Edit\/Copy", "Edit\/Copy"\]$/,
-      /^key bindings \[\["ce", :Edit_Copy\]\]$/,
-      /^typing c, e ran \["Edit\/Copy"\]; the view received ""$/,
-      /^typing c, x ran \[\]; the view received "cx"$/
-    ].each { |line| assert_match line, out }
+    MAIN_JOB_LINES.each { |line| assert_match line, out }
   end
 
   # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
