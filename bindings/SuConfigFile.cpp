@@ -1,11 +1,14 @@
 #include "bindings/SuConfigFile.h"
 
+#include "platform/win32.h"
+
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/process.h>
+#include <wx/strconv.h>
 #include <wx/utils.h>
 
 #include <string>
@@ -75,6 +78,16 @@ bool WriteTemporary(const wxString& tempPath, const wxString& path,
     return written;
 }
 
+// The system's rename that replaces an existing file in the same step (the C library's rename
+// does not on Windows).
+bool RenameOver(const wxString& from, const wxString& to)
+{
+    const wxCharBuffer source = wxMBConvUTF16().cWC2MB(from.wc_str());
+    const wxCharBuffer target = wxMBConvUTF16().cWC2MB(to.wc_str());
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(source.data()),
+                       reinterpret_cast<LPCWSTR>(target.data()), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
 // The new file is written beside the old one under a temporary name and renamed over it: the
 // rename swaps the two in one step, also when there is no old file yet.
 bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
@@ -90,7 +103,7 @@ bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
     const wxString tempPath =
         wxString::Format("%s.%lu%s", file.GetFullPath(), wxGetProcessId(), kTemporaryEnding);
     if (WriteTemporary(tempPath, file.GetFullPath(), bytes) &&
-        wxRename(tempPath, file.GetFullPath()) == 0)
+        RenameOver(tempPath, file.GetFullPath()))
         return true;
     wxRemoveFile(tempPath);
     return false;

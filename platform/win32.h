@@ -547,6 +547,11 @@ typedef BOOL* LPBOOL;
 #define WC_NO_BEST_FIT_CHARS 0x00000400
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_MOD_NOT_FOUND 126
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_NOT_SAME_DEVICE 17
+#define ERROR_ALREADY_EXISTS 183
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
 #define MAX_PATH 260
 
 // ---- kernel32 --------------------------------------------------------------
@@ -558,6 +563,7 @@ void WINAPI SetLastError(DWORD error);
 void WINAPI Sleep(DWORD milliseconds);
 DWORD WINAPI GetTickCount(void);
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags);
 int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteCount,
                                LPWSTR wide, int wideCount);
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideCount,
