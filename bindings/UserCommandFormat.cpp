@@ -50,6 +50,17 @@ bool IsDigit(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
+// Where the toolkit's strings are UTF-16 (on Windows), a character beyond the first 65,536 is a
+// pair of code units.
+bool StartsSurrogatePair(wxString::const_iterator c, wxString::const_iterator end)
+{
+    const wxUint32 first = (*c).GetValue();
+    if (first < 0xD800 || first >= 0xDC00 || c + 1 == end)
+        return false;
+    const wxUint32 second = (*(c + 1)).GetValue();
+    return second >= 0xDC00 && second < 0xE000;
+}
+
 bool IsAsciiLetterOrDigit(wxUniChar c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c);
@@ -91,8 +102,14 @@ private:
 wxString UserCommandFormat::MethodName(const wxString& description)
 {
     wxString name;
-    for (wxUniChar c : description)
-        name += IsAsciiLetterOrDigit(c) || c == '_' ? c : wxUniChar('_');
+    for (wxString::const_iterator c = description.begin(); c != description.end(); ++c) {
+        if (StartsSurrogatePair(c, description.end())) {
+            ++c;
+            name += '_';
+            continue;
+        }
+        name += IsAsciiLetterOrDigit(*c) || *c == '_' ? *c : wxUniChar('_');
+    }
     // Ruby refuses a name that begins with a digit, and "def" needs a name. The leading "_"
     // that mends these can itself make a numbered parameter ("6" gives "_6"), so that check
     // comes after it.
