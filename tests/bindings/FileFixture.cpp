@@ -52,9 +52,10 @@ void FileFixture::TearDown()
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
 }
 
+// With the native separators, as the file system gives paths back.
 wxString FileFixture::PathIn(const wxString& relative) const
 {
-    return m_folder + "/" + relative;
+    return wxFileName(m_folder + "/" + relative).GetFullPath();
 }
 
 wxMenuCmd* FileFixture::Command(const wxString& path, const std::vector<wxString>& keys) const
