@@ -21,12 +21,24 @@ namespace {
 // its rename.
 const char kTemporaryEnding[] = ".new";
 
+bool IsSurrogate(wxUint32 code, wxUint32 first)
+{
+    return code >= first && code < first + 0x400;
+}
+
 // Unicode text never holds surrogate halves or code points beyond U+10FFFF; the toolkit's
-// UTF-8 converter would write them as bytes that no reader of UTF-8 accepts.
+// UTF-8 converter would write them as bytes that no reader of UTF-8 accepts. Where the
+// toolkit's strings are UTF-16 (on Windows), a character beyond U+FFFF is a high half followed
+// by a low one.
 bool IsUnicodeText(const wxString& text)
 {
-    for (wxUniChar c : text) {
-        const wxUint32 code = c.GetValue();
+    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+        const wxUint32 code = (*c).GetValue();
+        if (sizeof(wchar_t) == 2 && IsSurrogate(code, 0xD800) && c + 1 != text.end() &&
+            IsSurrogate((*(c + 1)).GetValue(), 0xDC00)) {
+            ++c;
+            continue;
+        }
         if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
             return false;
     }

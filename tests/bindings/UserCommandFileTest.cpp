@@ -239,7 +239,7 @@ TEST_F(UserCommandFileTest, UnicodeFilesReadAsSuchAndEveryOtherByteAsTheHostCode
         wxKeyProfileArray again;
         again.Add(new wxKeyProfile);
         again.Item(0)->CopyFrom(*read);
-        ASSERT_TRUE(WriteUserCommandFile(again, m_file));
+        ASSERT_TRUE(WriteUserCommandFile(again, m_file)) << c.key;
         read = ReadBack();
         ASSERT_NE(read, nullptr) << c.key;
         EXPECT_EQ(Bindings(*read), expected) << "written back: " << c.key;
@@ -266,11 +266,19 @@ TEST_F(UserCommandFileTest, TextWithoutAUnicodeFormIsNotWritten)
     Profile({Command("Edit/Copy", {"c"})});
     ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
     const std::string old = ReadBytes(m_file);
-    wxString halfSurrogate;
-    halfSurrogate << wxUniChar(0xD800);
-    m_profiles.Item(0)->GetCommand(0)->AddShortcut(halfSurrogate);
-    EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file));
-    EXPECT_EQ(ReadBytes(m_file), old);
+    // Surrogate halves that make no pair, also where the toolkit's strings are UTF-16.
+    const std::vector<std::vector<wxUint32>> halves{
+        {0xD800}, {0xDC00}, {0xD800, 'a'}, {0xDC00, 0xD800}, {0xD800, 0xD800, 0xDC00, 0xDC00}};
+    for (const std::vector<wxUint32>& codes : halves) {
+        wxString key;
+        for (wxUint32 code : codes)
+            key << wxUniChar(code);
+        wxCmd* cmd = m_profiles.Item(0)->GetCommand(0);
+        cmd->AddShortcut(key);
+        EXPECT_FALSE(WriteUserCommandFile(m_profiles, m_file)) << std::hex << codes[0];
+        EXPECT_EQ(ReadBytes(m_file), old);
+        cmd->RemoveShortcut(cmd->GetShortcutCount() - 1);
+    }
 }
 
 TEST(UserCommandFormat, MethodNamesAreValidRubyNamesAfterThePath)
