@@ -19,6 +19,14 @@ HHOOK s_boxHook = nullptr;
 
 DWORD Now() { return GetTickCount() - s_start; }
 
+JournalEntry Entry(JournalKind kind)
+{
+    JournalEntry entry;
+    entry.kind = kind;
+    entry.ms = Now();
+    return entry;
+}
+
 bool Foreign(DWORD flags, ULONG_PTR extraInfo, DWORD injectedFlag)
 {
     return (flags & injectedFlag) && extraInfo != msw::kHostInput;
@@ -28,7 +36,7 @@ void JournalKey(const KBDLLHOOKSTRUCT& key)
 {
     if (!Foreign(key.flags, key.dwExtraInfo, LLKHF_INJECTED))
         return;
-    JournalEntry entry{JournalKind::Key, Now()};
+    JournalEntry entry = Entry(JournalKind::Key);
     entry.vk = static_cast<BYTE>(key.vkCode);
     entry.scan = static_cast<WORD>(key.scanCode);
     entry.flags = ((key.flags & LLKHF_UP) ? KEYEVENTF_KEYUP : 0) |
@@ -54,7 +62,7 @@ void JournalMouse(WPARAM message, const MSLLHOOKSTRUCT& mouse)
 {
     if (!Foreign(mouse.flags, mouse.dwExtraInfo, LLMHF_INJECTED))
         return;
-    JournalEntry entry{JournalKind::Mouse, Now()};
+    JournalEntry entry = Entry(JournalKind::Mouse);
     entry.flags = MouseFlags(message);
     entry.dx = mouse.pt.x;
     entry.dy = mouse.pt.y;
@@ -137,7 +145,7 @@ void clear_journal() { s_journal.clear(); }
 
 void journal_message_box(const std::string& caption, const std::string& text)
 {
-    JournalEntry entry{JournalKind::MessageBox, Now()};
+    JournalEntry entry = Entry(JournalKind::MessageBox);
     entry.caption = caption;
     entry.text = text;
     s_journal.push_back(entry);
