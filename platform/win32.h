@@ -231,6 +231,7 @@ typedef struct tagHELPINFO {
 #define WM_INITMENUPOPUP 0x0117
 #define WM_MENUSELECT 0x011F
 #define WM_MENUCHAR 0x0120
+#define WM_ENTERIDLE 0x0121
 #define WM_UNINITMENUPOPUP 0x0125
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -247,6 +248,7 @@ typedef struct tagHELPINFO {
 #define WM_USER 0x0400
 
 #define SC_KEYMENU 0xF100
+#define MSGF_MENU 2
 
 // hooks
 #define WH_KEYBOARD 2

@@ -51,6 +51,8 @@ int HostApplication::Run()
         std::fprintf(stderr, "testhost: the Ruby interpreter did not start\n");
         return kStartFailure;
     }
+    m_scriptFiber.Start();
+    m_pump.SetRunner(&m_scriptFiber);
     if (!HostSignals::Install())
         std::fprintf(stderr, "testhost: SIGINT and SIGTERM keep their default action\n");
     WatchSignals();

@@ -8,6 +8,7 @@
 #include "testhost/HostMenu.h"
 #include "testhost/HostOptions.h"
 #include "testhost/MessagePump.h"
+#include "testhost/ScriptFiber.h"
 #include "testhost/RubyRuntime.h"
 #include "testhost/UserInput.h"
 
@@ -46,6 +47,7 @@ private:
     MessagePump m_pump;
     UserInput m_input;
     RubyRuntime m_ruby;
+    ScriptFiber m_scriptFiber;
     std::string m_extDir;
     std::string m_pluginDir;
     std::string m_error;

@@ -1,6 +1,7 @@
 #include "testhost/HostFrame.h"
 
 #include "platform/standin.h"
+#include "testhost/MessagePump.h"
 
 namespace {
 
@@ -117,6 +118,10 @@ LRESULT CALLBACK HostFrame::MainProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
     case WM_DESTROY:
         frame->OnDestroy();
+        return 0;
+    case WM_ENTERIDLE:
+        if (wParam == MSGF_MENU)
+            MessagePump::OnModalIdle();
         return 0;
     case WM_SYSCOMMAND:
     case WM_ENTERMENULOOP:

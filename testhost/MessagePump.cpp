@@ -52,25 +52,55 @@ void MessagePump::Dispatch(MSG* msg)
     DispatchMessageA(msg);
 }
 
-void MessagePump::DispatchUntilIdle()
+void MessagePump::Drain()
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         Dispatch(&msg);
 }
 
+// Everything else runs on the caller's own stack, so that a throw from a callback still
+// reaches the script's catch.
+void MessagePump::Script(const std::function<void()>& work, bool mayOpenMenuLoop)
+{
+    if (m_runner && (mayOpenMenuLoop || m_runner->Holding()))
+        m_runner->Run(work);
+    else
+        work();
+}
+
+void MessagePump::DispatchUntilIdle(bool mayOpenMenuLoop)
+{
+    Script([this] { Drain(); }, mayOpenMenuLoop);
+}
+
+// A WM_QUIT ends only Run(); a pump keeps its deadline, and Run() sees the quit later.
+void MessagePump::WaitUntilDue()
+{
+    MSG msg;
+    while (!m_pumpDue && !m_stopped && GetMessageA(&msg, nullptr, 0, 0) >= 0)
+        Dispatch(&msg);
+}
+
+// The wait may end with the modal loop it runs in still open; the next dispatch goes on there.
 void MessagePump::Pump(DWORD milliseconds)
 {
     DispatchUntilIdle();
     if (milliseconds == 0)
         return;
-    bool due = false;
-    UINT_PTR deadline = After(milliseconds, [&due] { due = true; });
-    MSG msg;
-    // A WM_QUIT ends only Run(); a pump keeps its deadline, and Run() sees the quit later.
-    while (!due && !m_stopped && GetMessageA(&msg, nullptr, 0, 0) >= 0)
-        Dispatch(&msg);
+    m_pumpDue = false;
+    UINT_PTR deadline = After(milliseconds, [this] { m_pumpDue = true; });
+    do
+        Script([this] { WaitUntilDue(); }, false);
+    while (m_runner && !m_pumpDue && !m_stopped);
     Cancel(deadline);
+    m_pumpDue = true;
+}
+
+void MessagePump::OnModalIdle()
+{
+    if (s_pump && s_pump->m_runner && s_pump->m_pumpDue)
+        s_pump->m_runner->Suspend();
 }
 
 int MessagePump::Run()

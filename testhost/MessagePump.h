@@ -9,14 +9,29 @@
 
 class MessagePump {
 public:
+    // Where a script drives the host, its dispatching runs through a runner, so that a modal
+    // loop of the system that the script's input opens can hand control back to the script
+    // while the loop is idle.
+    class Runner {
+    public:
+        virtual ~Runner() = default;
+        // Returns once the work has ended or a modal loop inside it is idle.
+        virtual void Run(const std::function<void()>& work) = 0;
+        virtual void Suspend() = 0;
+        // The work waits in a modal loop for the next Run.
+        virtual bool Holding() const = 0;
+    };
+
     MessagePump();
     ~MessagePump();
     bool Create();
     // Shortcuts are translated for messages to this window and its descendants.
     void SetAccelerators(HWND window, HACCEL table);
 
-    // Retrieves and dispatches until nothing waits (PeekMessageA).
-    void DispatchUntilIdle();
+    // Retrieves and dispatches until nothing waits (PeekMessageA). Input that may open the
+    // system's menu loop (Alt, F10, a key with Alt held) is dispatched through the runner; so is
+    // everything while the runner's work waits in that loop.
+    void DispatchUntilIdle(bool mayOpenMenuLoop = false);
     // DispatchUntilIdle, then keeps the loop running for that long.
     void Pump(DWORD milliseconds);
     // Runs until WM_QUIT (or a quit seen by a nested loop); returns its exit code.
@@ -31,9 +46,17 @@ public:
     void Cancel(UINT_PTR timer);
     bool QuitSeen() const { return m_quitSeen; }
 
+    void SetRunner(Runner* runner) { m_runner = runner; }
+    // A modal loop's owner was told that the loop is idle (WM_ENTERIDLE): the script goes on,
+    // unless it pumps for a time that has not yet passed.
+    static void OnModalIdle();
+
 private:
     static LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Dispatch(MSG* msg);
+    void Drain();
+    void WaitUntilDue();
+    void Script(const std::function<void()>& work, bool mayOpenMenuLoop);
     void OnTimer(UINT_PTR id);
 
     static MessagePump* s_pump;
@@ -45,4 +68,8 @@ private:
     bool m_quitSeen = false;
     int m_quitCode = 0;
     bool m_stopped = false;
+    Runner* m_runner = nullptr;
+    // False while a pump's time runs; a member, as the work that waits for it may be resumed
+    // after the pump that started it has returned.
+    bool m_pumpDue = true;
 };

@@ -89,6 +89,7 @@ void TestHostModule::Define()
     rb_define_module_function(module, "after", After, 1);
     rb_define_module_function(module, "quit", Quit, 0);
     rb_define_module_function(module, "ext_dir", ExtDir, 0);
+    rb_define_module_function(module, "program", Program, 0);
     TestHostInput::Define(module);
     TestHostWindows::Define(module);
     TestHostRecords::Define(module);
@@ -188,4 +189,12 @@ VALUE TestHostModule::Quit(VALUE)
 VALUE TestHostModule::ExtDir(VALUE)
 {
     return RubyArgs::Utf8(s_app->ExtDir());
+}
+
+// The host's own program file, for a script that starts more hosts.
+VALUE TestHostModule::Program(VALUE)
+{
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return RubyArgs::Utf8(std::string(path, length < MAX_PATH ? length : 0));
 }

@@ -40,6 +40,7 @@ private:
     static VALUE After(VALUE self, VALUE seconds);
     static VALUE Quit(VALUE self);
     static VALUE ExtDir(VALUE self);
+    static VALUE Program(VALUE self);
     static void RunBlock(long key);
     static VALUE CallBlock(VALUE block);
 

@@ -15,7 +15,13 @@ const ShiftKey kShiftKeys[] = {{1, VK_SHIFT}, {2, VK_CONTROL}, {4, VK_MENU}};
 void UserInput::Key(BYTE vk, bool up)
 {
     standin::inject_key(vk, up);
-    m_pump->DispatchUntilIdle();
+    m_pump->DispatchUntilIdle(MayOpenMenuLoop(vk));
+}
+
+// Alt, F10 or a key with Alt held, whose state the previous key's dispatch has brought.
+bool UserInput::MayOpenMenuLoop(BYTE vk)
+{
+    return vk == VK_MENU || vk == VK_F10 || (GetKeyState(VK_MENU) & 0x8000);
 }
 
 void UserInput::Press(BYTE vk, int repeats)
@@ -67,7 +73,7 @@ void UserInput::TypeAhead(const std::vector<KeyEvent>& keys)
 {
     for (const KeyEvent& key : keys)
         standin::inject_key(key.vk, key.up);
-    m_pump->DispatchUntilIdle();
+    m_pump->DispatchUntilIdle(true);
 }
 
 void UserInput::MoveMouse(int x, int y)

@@ -33,6 +33,7 @@ public:
 
 private:
     static bool KeysFor(char character, std::vector<KeyEvent>* keys);
+    static bool MayOpenMenuLoop(BYTE vk);
 
     MessagePump* m_pump;
 };

@@ -1,6 +1,7 @@
 # Attaching inside the host, in each start-up variant of the test host. The variant is the
 # script's first argument; the ctest entry starts the host to match it.
 require 'minitest/autorun'
+require_relative '../stand_in_only'
 
 VARIANT = ARGV.fetch(0, 'normal')
 
@@ -13,7 +14,7 @@ end
 
 module AttachChecks
   def hooks
-    [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)]
+    stand_in_only { [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)] }
   end
 
   # The start failed after the load: require raises LoadError with the failure's own message.
@@ -25,9 +26,9 @@ module AttachChecks
   def assert_inert(boxes)
     assert_equal boxes, TestHost.message_boxes
     refute Object.const_defined?(:TapWire), 'TapWire must not be defined'
-    assert_equal [0, 0], hooks
     TestHost.press(0x42)
     assert_equal 'b', TestHost.text_typed, 'keys reach the host'
+    assert_equal [0, 0], hooks
   end
 
   # TWWinFreeze acts on the window the extension took as the host's main window.
@@ -52,8 +53,11 @@ class AttachTest < Minitest::Test
       assert_nil LOAD_ERROR
       assert_equal Object, TapWire.superclass
       assert_empty TestHost.message_boxes
-      assert_equal [1, 1], hooks
       assert_host_window_is_the_main_window
+    end
+
+    def test_installs_one_hook_of_each_kind
+      assert_equal [1, 1], hooks
     end
 
     def test_the_view_keeps_the_keyboard_focus
@@ -85,8 +89,11 @@ class AttachTest < Minitest::Test
   when 'foreign', 'second'
     def test_takes_the_main_window
       assert_nil LOAD_ERROR
-      assert_equal [1, 1], hooks
       assert_host_window_is_the_main_window
+    end
+
+    def test_installs_one_hook_of_each_kind
+      assert_equal [1, 1], hooks
     end
   else
     raise ArgumentError, "unknown variant #{VARIANT}"

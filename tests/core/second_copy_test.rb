@@ -24,19 +24,22 @@ class SecondCopyTest < CoreTest
     end
   end
 
+  # The copy's folder lies in the test's working folder and is emptied before, not after: on
+  # Windows a library the process has loaded cannot be deleted.
   def test_a_second_copy_from_another_folder_raises_load_error_and_the_first_goes_on
-    Dir.mktmpdir do |folder|
-      copy = File.join(folder, 'TapWire.so')
-      FileUtils.cp(File.join(TestHost.ext_dir, 'TapWire.so'), copy)
-      2.times do |attempt|
-        error, written = require_copy(copy)
-        refute_nil error, "attempt #{attempt + 1}: the copy must not load"
-        assert_equal "TapWire: another copy of the library is already loaded from #{File.realpath(TestHost.ext_dir)}",
-                     error.message
-        assert_equal '', written, 'no assertion or other message of the toolkit'
-      end
-      assert_empty TestHost.message_boxes
+    folder = File.join(Dir.pwd, 'second-copy')
+    FileUtils.rm_rf(folder)
+    FileUtils.mkdir_p(folder)
+    copy = File.join(folder, 'TapWire.so')
+    FileUtils.cp(File.join(TestHost.ext_dir, 'TapWire.so'), copy)
+    2.times do |attempt|
+      error, written = require_copy(copy)
+      refute_nil error, "attempt #{attempt + 1}: the copy must not load"
+      assert_equal "TapWire: another copy of the library is already loaded from #{File.realpath(TestHost.ext_dir)}",
+                   error.message
+      assert_equal '', written, 'no assertion or other message of the toolkit'
     end
+    assert_empty TestHost.message_boxes
     object = recorder { |name, vk| name == :OnKeyDown && vk == VK::A }
     TestHost.press(VK::A)
     assert_equal [[VK::A, 1, 0]], object.calls_of(:OnKeyDown)

@@ -8,6 +8,10 @@ require 'fileutils'
 
 ARTIFACTS_DIR, SCREENSHOT_TOOL = ARGV.shift(2)
 DIALOG_TITLE = 'User Keyboard Commands'
+# The X programs of the build machine: ctest gives their paths, since the Windows test host
+# (under Wine) does not search the build machine's PATH.
+XDOTOOL = ENV.fetch('TAPWIRE_XDOTOOL', 'xdotool')
+XPROP = ENV.fetch('TAPWIRE_XPROP', 'xprop')
 
 # Requires a copy of the extension in a folder named after the script; the user command file
 # is then in that folder's "TapWire" folder.
@@ -52,18 +56,23 @@ end
 
 # The X window of the open dialog, nil when there is none.
 def dialog_window
-  `xdotool search --onlyvisible --name '^#{DIALOG_TITLE}$'`.split.first
+  xdotool_output('search', '--onlyvisible', '--name', "^#{DIALOG_TITLE}$").split.first
 end
 
 def xdotool(*args)
-  system('xdotool', *args.map(&:to_s)) or raise "xdotool #{args.join(' ')} failed"
+  system(XDOTOOL, *args.map(&:to_s)) or raise "xdotool #{args.join(' ')} failed"
+end
+
+# Run without a shell: the Windows one would take the quotes as part of the arguments.
+def xdotool_output(*args)
+  IO.popen([XDOTOOL, *args.map(&:to_s)], &:read)
 end
 
 # What the X server records of the window: its place, its size and the minimum size the
 # toolkit asked for.
 def window_sizes(window)
-  geometry = `xdotool getwindowgeometry --shell #{window}`
-  hints = `xprop -id #{window} WM_NORMAL_HINTS`
+  geometry = xdotool_output('getwindowgeometry', '--shell', window)
+  hints = IO.popen([XPROP, '-id', window.to_s, 'WM_NORMAL_HINTS'], &:read)
   minimum = hints.match(/program specified minimum size: (\d+) by (\d+)/)&.captures&.map(&:to_i)
   { position: [geometry[/X=(-?\d+)/, 1].to_i, geometry[/Y=(-?\d+)/, 1].to_i],
     size: [geometry[/WIDTH=(\d+)/, 1].to_i, geometry[/HEIGHT=(\d+)/, 1].to_i],
@@ -74,7 +83,9 @@ def save_screenshot(window, name)
   return unless ARTIFACTS_DIR && SCREENSHOT_TOOL
   FileUtils.mkdir_p(ARTIFACTS_DIR)
   path = File.join(ARTIFACTS_DIR, name)
-  system(SCREENSHOT_TOOL, window, path) or raise "no screenshot of window #{window}"
+  # The Windows form of the tool knows the window by its title, as Win32 has no X window ids.
+  target = Gem.win_platform? ? DIALOG_TITLE : window
+  system(SCREENSHOT_TOOL, target, path) or raise "no screenshot of window #{window}"
   path
 end
 

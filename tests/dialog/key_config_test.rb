@@ -144,7 +144,7 @@ class KeyConfigTest < DialogTest
     centred_width = (min_width * 1.3).to_i
     assert_equal [centred_width - 100, (min_height * 1.1).to_i], sizes[:size],
                  "minimum #{sizes[:minimum].inspect}"
-    screen = `xdotool getdisplaygeometry`.split.map(&:to_i)
+    screen = xdotool_output('getdisplaygeometry').split.map(&:to_i)
     # A dialog larger than the screen is kept at its top left corner.
     centred = [(screen[0] - centred_width) / 2, (screen[1] - sizes[:size][1]) / 2]
     assert_equal centred.map { |c| [c, 0].max }, sizes[:position]

@@ -1,6 +1,7 @@
 # Shared set-up of the test host's own integration tests: each test starts with the host in
 # front, its log and the stand-in's journal empty.
 require 'minitest/autorun'
+require_relative '../stand_in_only'
 
 class HostTest < Minitest::Test
   include TestHost # for the Win32 constants
@@ -20,7 +21,8 @@ class HostTest < Minitest::Test
   # Chooses a menu entry and checks that it ran as a user's choice does: its command once, with
   # high word 0, after the menu loop was entered and left; each menu along the path opened in
   # turn; the menu closed again; and the host's keyboard hook saw the keys pressed (a String
-  # stands for the key of its letter or digit).
+  # stands for the key of its letter or digit) as they were taken from the queue: a loop that
+  # first looks at a key without removing it calls the hook once more, with HC_NOREMOVE.
   def assert_chosen_with_keys(path, keys)
     labels = path.is_a?(Array) ? path : path.split('/')
     id = TestHost.command_id(path)
@@ -33,7 +35,8 @@ class HostTest < Minitest::Test
     popups = TestHost.menu_messages.select { |message, _, _| message == WM_INITMENUPOPUP }.map { |_, menu, _| menu }
     assert_equal (1...labels.size).map { |n| TestHost.menu_handle(labels.first(n)) }, popups, path.inspect
     refute TestHost.menu_open?, path.inspect
-    pressed = TestHost.host_hook_calls(:keyboard).select { |_, _, flags| flags[31].zero? }.map { |_, vk, _| vk }
+    pressed = TestHost.host_hook_calls(:keyboard).select { |code, _, flags| code == HC_ACTION && flags[31].zero? }
+                      .map { |_, vk, _| vk }
     assert_equal keys.map { |key| key.is_a?(String) ? key.ord : key }, pressed,
                  "#{path.inspect}: the hooks see the keys typed into the menu loop"
   end

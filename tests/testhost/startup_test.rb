@@ -6,7 +6,7 @@ require 'json'
 require 'open3'
 
 class StartupTest < Minitest::Test
-  HOST = File.readlink('/proc/self/exe')
+  HOST = TestHost.program
   FIXTURES = File.join(__dir__, 'fixtures')
   # The plugins folder the build assembles: the keyboard-commands extension and the examples.
   PLUGINS = File.expand_path('../plugins', File.dirname(HOST))

@@ -23,9 +23,12 @@ class WindowsTest < HostTest
     assert TestHost.redraw_enabled?
   end
 
-  def test_the_main_window_is_enabled_and_only_the_hosts_own_hooks_are_installed
+  def test_the_main_window_is_enabled
     assert TestHost.enabled?
-    assert_equal [0, 0], [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)]
+  end
+
+  def test_only_the_hosts_own_hooks_are_installed
+    stand_in_only { assert_equal [0, 0], [TestHost.hook_count(:keyboard), TestHost.hook_count(:mouse)] }
     assert_raises(ArgumentError) { TestHost.hook_count(:clipboard) }
   end
 end
