@@ -453,6 +453,13 @@ BOOL WINAPI GetClientRect(HWND window, LPRECT rect)
     return TRUE;
 }
 
+// The window rectangle whose client area is the given one. The stand-in's windows have no
+// non-client area (no frame, caption or menu bar drawn), so it is the client rectangle itself.
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle)
+{
+    return rect != nullptr;
+}
+
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point)
 {
     Window* w = Desktop::get().windowOrFail(window);

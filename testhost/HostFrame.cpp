@@ -57,8 +57,13 @@ bool HostFrame::Create()
     // Windows made later lie higher in the Z order: the second window goes first to stay below.
     if (m_options.m_secondHostWindow)
         CreateSecondWindow();
-    m_main = CreateWindowExA(0, kFrameClass, m_options.m_title.c_str(), WS_OVERLAPPEDWINDOW, kMainX, kMainY,
-                             kMainWidth, kMainHeight, nullptr, m_menu->Bar(), nullptr, nullptr);
+    // The geometry places the client area; where the system draws a frame, caption and menu
+    // bar, the window is that much larger.
+    RECT frame = {kMainX, kMainY, kMainX + kMainWidth, kMainY + kMainHeight};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, m_menu->Bar() != nullptr, 0);
+    m_main = CreateWindowExA(0, kFrameClass, m_options.m_title.c_str(), WS_OVERLAPPEDWINDOW, frame.left, frame.top,
+                             frame.right - frame.left, frame.bottom - frame.top, nullptr, m_menu->Bar(),
+                             nullptr, nullptr);
     if (!m_main)
         return false;
     CreateChildren();

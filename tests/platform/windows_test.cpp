@@ -236,3 +236,20 @@ TEST_F(Windows, WindowLongsAndExtraBytes)
     EXPECT_TRUE(GetClassInfoA(nullptr, "EXTRA", &info));
     EXPECT_EQ(info.cbWndExtra, 16);
 }
+
+// AdjustWindowRectEx "calculates the required size of the window rectangle, based on the desired
+// size of the client rectangle": a window made with its result has that client area on screen.
+TEST_F(Windows, AdjustWindowRectExGivesTheWindowOfTheWantedClientArea)
+{
+    const RECT wanted = {100, 80, 1124, 848};
+    RECT outer = wanted;
+    ASSERT_TRUE(AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, TRUE, 0));
+    HWND w = makeTop("Main - SketchUp", outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    RECT client = {};
+    ASSERT_TRUE(GetClientRect(w, &client));
+    POINT origin = {0, 0};
+    ASSERT_TRUE(ClientToScreen(w, &origin));
+    EXPECT_EQ((std::vector<LONG>{wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top}),
+              (std::vector<LONG>{origin.x, origin.y, client.right, client.bottom}));
+    EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, TRUE, 0));
+}
