@@ -82,16 +82,18 @@ void MessagePump::WaitUntilDue()
         Dispatch(&msg);
 }
 
-// The wait may end with the modal loop it runs in still open; the next dispatch goes on there.
+// What the loop delivers may be input that opens the menu loop (a macro's Alt+E), so the pump
+// runs through the runner. The wait may end with the modal loop it runs in still open; the next
+// dispatch goes on there.
 void MessagePump::Pump(DWORD milliseconds)
 {
-    DispatchUntilIdle();
+    DispatchUntilIdle(true);
     if (milliseconds == 0)
         return;
     m_pumpDue = false;
     UINT_PTR deadline = After(milliseconds, [this] { m_pumpDue = true; });
     do
-        Script([this] { WaitUntilDue(); }, false);
+        Script([this] { WaitUntilDue(); }, true);
     while (m_runner && !m_pumpDue && !m_stopped);
     Cancel(deadline);
     m_pumpDue = true;

@@ -32,7 +32,7 @@ public:
     // system's menu loop (Alt, F10, a key with Alt held) is dispatched through the runner; so is
     // everything while the runner's work waits in that loop.
     void DispatchUntilIdle(bool mayOpenMenuLoop = false);
-    // DispatchUntilIdle, then keeps the loop running for that long.
+    // DispatchUntilIdle, then keeps the loop running for that long, through the runner.
     void Pump(DWORD milliseconds);
     // Runs until WM_QUIT (or a quit seen by a nested loop); returns its exit code.
     int Run();

@@ -93,7 +93,11 @@ VALUE RubyRuntime::TakeError()
 {
     VALUE error = rb_errinfo();
     rb_set_errinfo(Qnil);
-    if (RB_TYPE_P(error, T_OBJECT) && RTEST(rb_obj_is_kind_of(error, rb_eException)))
+    // A throw whose catch lies beyond the loop gives no exception; one that ran on the fiber of
+    // the script's dispatch (where no catch of the script is seen) raised UncaughtThrowError.
+    // Both are the same mistake.
+    const bool uncaughtThrow = RTEST(rb_obj_is_kind_of(error, rb_const_get(rb_cObject, rb_intern("UncaughtThrowError"))));
+    if (RB_TYPE_P(error, T_OBJECT) && RTEST(rb_obj_is_kind_of(error, rb_eException)) && !uncaughtThrow)
         return error;
     return rb_exc_new_cstr(rb_eRuntimeError, "throw with no catch on this side of the host's loop");
 }
