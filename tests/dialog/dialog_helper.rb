@@ -12,6 +12,7 @@ DIALOG_TITLE = 'User Keyboard Commands'
 # (under Wine) does not search the build machine's PATH.
 XDOTOOL = ENV.fetch('TAPWIRE_XDOTOOL', 'xdotool')
 XPROP = ENV.fetch('TAPWIRE_XPROP', 'xprop')
+X_PROGRAM_TIMEOUT = 30
 
 # Requires a copy of the extension in a folder named after the script; the user command file
 # is then in that folder's "TapWire" folder.
@@ -60,19 +61,36 @@ def dialog_window
 end
 
 def xdotool(*args)
-  system(XDOTOOL, *args.map(&:to_s)) or raise "xdotool #{args.join(' ')} failed"
+  x_program(XDOTOOL, *args)[1] or raise "xdotool #{args.join(' ')} failed"
 end
 
-# Run without a shell: the Windows one would take the quotes as part of the arguments.
 def xdotool_output(*args)
-  IO.popen([XDOTOOL, *args.map(&:to_s)], &:read)
+  x_program(XDOTOOL, *args)[0]
+end
+
+# Runs an X program of the build machine without a shell (the Windows one would take the
+# quotes as part of the arguments); gives what it printed and whether it succeeded. A Windows
+# program under Wine can neither wait for a program of the build machine nor read its output
+# through a pipe, so there the build machine's shell writes both to files, waited for here.
+def x_program(program, *args)
+  args = args.map(&:to_s)
+  return [IO.popen([program, *args], &:read), $?.success?] unless Gem.win_platform?
+  out = File.join(Dir.pwd, 'x-program.out')
+  status = "#{out}.status"
+  [out, status].each { |file| File.delete(file) if File.exist?(file) }
+  system('/bin/sh', '-c', 'o=$1; s=$2; shift 2; "$@" > "$o"; echo $? > "$s.new"; mv "$s.new" "$s"', 'sh',
+         *[out, status].map { |file| file.sub(/\A[A-Za-z]:/, '') }, program, *args)
+  deadline = Time.now + X_PROGRAM_TIMEOUT
+  sleep 0.02 until File.exist?(status) || Time.now > deadline
+  return ['', false] unless File.exist?(status)
+  [File.read(out), File.read(status).strip == '0']
 end
 
 # What the X server records of the window: its place, its size and the minimum size the
 # toolkit asked for.
 def window_sizes(window)
   geometry = xdotool_output('getwindowgeometry', '--shell', window)
-  hints = IO.popen([XPROP, '-id', window.to_s, 'WM_NORMAL_HINTS'], &:read)
+  hints = x_program(XPROP, '-id', window, 'WM_NORMAL_HINTS')[0]
   minimum = hints.match(/program specified minimum size: (\d+) by (\d+)/)&.captures&.map(&:to_i)
   { position: [geometry[/X=(-?\d+)/, 1].to_i, geometry[/Y=(-?\d+)/, 1].to_i],
     size: [geometry[/WIDTH=(\d+)/, 1].to_i, geometry[/HEIGHT=(\d+)/, 1].to_i],
@@ -127,6 +145,12 @@ class DialogTest < Minitest::Test
     result
   end
 
+  # As a window manager would. On Windows the system activates the modal dialog it shows, and
+  # Wine hands its X window the focus itself.
+  def give_focus(window)
+    xdotool('windowfocus', '--sync', window) unless Gem.win_platform?
+  end
+
   def keys(*names)
     xdotool('key', '--delay', 40, *names)
   end
@@ -148,7 +172,7 @@ class DialogTest < Minitest::Test
   end
 
   def run_step(steps, index)
-    xdotool('windowfocus', '--sync', @window) if index.zero?
+    give_focus(@window) if index.zero?
     instance_exec(&steps[index])
   rescue StandardError, Minitest::Assertion => e
     @step_error = e

@@ -10,7 +10,7 @@ class KeyConfigWithoutMirrorTest < Minitest::Test
     TestHost.after(0.3) do
       opened = dialog_window
       if opened
-        xdotool('windowfocus', '--sync', opened)
+        give_focus(opened)
         xdotool('key', 'Escape')
       end
     end
