@@ -7,6 +7,7 @@
 #include "host/HiddenFrame.h"
 #include "host/HostWindow.h"
 #include "host/InputHooks.h"
+#include "host/SecondCopyGuard.h"
 #include "host/TapWireApp.h"
 #include "host/ToolkitBridge.h"
 #include "host/VersionInfo.h"
@@ -63,9 +64,10 @@ bool InstallHooks()
     return false;
 }
 
+// A second copy of the library starts nothing; its Init_TapWire refuses it.
 BOOL AttachProcess(HINSTANCE instance)
 {
-    if (++g_extensionState.attachCount != 1)
+    if (SecondCopyGuard::OtherCopyFolder() || ++g_extensionState.attachCount != 1)
         return TRUE;
     ToolkitBridge::SetInstance(instance);
     int argc = 0;

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 
 #include "host/Extension.h"
+#include "host/SecondCopyGuard.h"
 #include "host/ToolkitBridge.h"
 
 namespace {
@@ -17,6 +18,8 @@ class LibraryEntry {
 public:
     LibraryEntry()
     {
+        if (SecondCopyGuard::OtherCopyFolder())
+            return;
 #ifdef NDEBUG
         // The toolkit logs debug messages by default; the release build must show none.
         wxLog::SetLogLevel(wxLOG_Info);
@@ -24,7 +27,11 @@ public:
         ToolkitBridge::Install();
     }
 
-    ~LibraryEntry() { ToolkitBridge::Uninstall(); }
+    ~LibraryEntry()
+    {
+        if (!SecondCopyGuard::OtherCopyFolder())
+            ToolkitBridge::Uninstall();
+    }
 };
 
 LibraryEntry s_libraryEntry;
@@ -33,5 +40,7 @@ LibraryEntry s_libraryEntry;
 
 extern "C" __declspec(dllexport) void Init_TapWire()
 {
+    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
+        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
     InitExtension();
 }

@@ -1,10 +1,11 @@
-// Part of the library entry on Linux. Two plugins may each ship a copy of this library and
-// require it from their own folders. Both copies would share the one toolkit library of the
-// system, whose class registry, application factory and event tables a second copy's static
-// initialisers would overwrite before any code of ours could refuse (on Windows each copy
-// brings its own toolkit). The guard runs first of all the library's initialisers; when another
-// copy is already loaded, it keeps every later one from running, so that this copy never touches
-// the toolkit, registers nothing to run at exit, and Init_TapWire raises LoadError.
+// Part of the library entry. Two plugins may each ship a copy of this library and require it
+// from their own folders; the copy loaded second must start nothing, and its Init_TapWire raises
+// LoadError. On Linux both copies would share the one toolkit library of the system, whose class
+// registry, application factory and event tables a second copy's static initialisers would
+// overwrite before any code of ours could refuse: the guard runs first of all the library's
+// initialisers and keeps every later one from running, so that this copy never touches the
+// toolkit and registers nothing to run at exit. On Windows each copy brings its own toolkit, and
+// only the attach must not run.
 #pragma once
 
 class SecondCopyGuard {

@@ -32,11 +32,13 @@ class SecondCopyTest < CoreTest
     FileUtils.mkdir_p(folder)
     copy = File.join(folder, 'TapWire.so')
     FileUtils.cp(File.join(TestHost.ext_dir, 'TapWire.so'), copy)
+    # The folder as the system names it: with its own separators on Windows.
+    first = File.realpath(TestHost.ext_dir)
+    first = first.tr('/', File::ALT_SEPARATOR) if File::ALT_SEPARATOR
     2.times do |attempt|
       error, written = require_copy(copy)
       refute_nil error, "attempt #{attempt + 1}: the copy must not load"
-      assert_equal "TapWire: another copy of the library is already loaded from #{File.realpath(TestHost.ext_dir)}",
-                   error.message
+      assert_equal "TapWire: another copy of the library is already loaded from #{first}", error.message
       assert_equal '', written, 'no assertion or other message of the toolkit'
     end
     assert_empty TestHost.message_boxes
