@@ -49,7 +49,8 @@ MenuPathIndex::MenuPathIndex(wxMenuBar* bar)
         return;
     for (size_t n = 0; n < bar->GetMenuCount(); ++n) {
         m_titles.Add(bar->GetMenuLabel(n), static_cast<int>(n));
-        AddMenu(bar->GetMenu(n));
+        m_menus.push_back(bar->GetMenu(n));
+        AddMenu(m_menus.back());
     }
     AddEntries();
 }
@@ -162,7 +163,7 @@ wxMenuItem* MenuPathIndex::FindByPath(const wxString& menuPath) const
     const int top = FindMenu(Trimmed(piece, slash));
     if (top == wxNOT_FOUND)
         return nullptr;
-    const wxMenu* menu = m_bar->GetMenu(top);
+    const wxMenu* menu = m_menus[static_cast<size_t>(top)];
     wxMenuItem* matched = nullptr;
     while (slash != end) {
         piece = slash + 1;

@@ -56,6 +56,9 @@ private:
 
     wxMenuBar* m_bar;   // not owned
     MenuTitles m_titles;
+    // The bar's menus by position: the bar keeps them in a list, so that finding one by its
+    // position costs as many steps as there are menus before it, once for every path.
+    std::vector<wxMenu*> m_menus;
     // Titles as paths give them, once each: most paths of a file share a few titles, and
     // removing a title's mnemonics costs more than the rest of a lookup. The last title looked
     // up is tried first.
