@@ -54,7 +54,12 @@ bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path,
                          SuConfigFile::ReadResult* result)
 {
     SuConfigFile file(path);
-    const SuConfigFile::ReadResult state = file.Read();
+    SuConfigFile::ReadResult state = file.Read();
+    // Text that is not a user command file may be the user's, or one whose first lines were
+    // edited: it must be kept as a file that cannot be read is, not written over as no file.
+    if (state == SuConfigFile::kRead && !StartsAsUserCommandFile(file.Text()) &&
+        !file.Text().IsBlank())
+        state = SuConfigFile::kUnreadable;
     if (result)
         *result = state;
     // Read into the profile that is added, rather than into one that is then copied.

@@ -12,7 +12,7 @@ class wxKeyProfileArray;
 bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& path);
 // Appends one profile holding every binding read; false, with the array unchanged, when the
 // file holds no readable binding. Creates nothing. The result of reading the file's text goes
-// to *result when given: a file that is there but cannot be read must not be replaced by one
-// that lacks its bindings.
+// to *result when given: a file that is there but cannot be read, or whose text is not a user
+// command file, is kUnreadable and must not be replaced by one that lacks its bindings.
 bool ReadUserCommandFile(wxKeyProfileArray& profiles, const wxString& path,
                          SuConfigFile::ReadResult* result = nullptr);

@@ -185,6 +185,11 @@ size_t UserCommandText::Find(const char* ascii, size_t from) const
     return m_bytes.find(ascii, from);
 }
 
+bool UserCommandText::IsBlank() const
+{
+    return m_bytes.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
 // A line's start lies a few bytes before what the reader found on it; its end is searched in
 // short windows, so that a search never runs far past the line.
 UserCommandText::Line UserCommandText::LineAt(size_t position) const

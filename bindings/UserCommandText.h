@@ -29,6 +29,8 @@ public:
 
     // The first position at or after from where the ASCII text occurs; npos when none does.
     size_t Find(const char* ascii, size_t from) const;
+    // Whether the text is nothing but white space.
+    bool IsBlank() const;
     Line LineAt(size_t position) const;
     bool Contains(const Line& line, const char* ascii) const;
     bool StartsWith(const Line& line, const char* ascii) const;

@@ -164,6 +164,8 @@ TEST_F(UserCommandFileTest, KeyTextsAndPathsWithSpecialCharactersRoundTrip)
     EXPECT_EQ(Bindings(*read), (std::vector<wxString>{cafe + "|a\"b|#{x}\\|line\nbreak"}));
 }
 
+// Text of another kind is kept as unreadable, so that Apply does not write over it; a file of
+// the right kind without bindings, or one of white space alone, has nothing to keep.
 TEST_F(UserCommandFileTest, OnlyAFileWhoseFirstClassIsTheDefinitionsIsRead)
 {
     const std::string block =
@@ -171,17 +173,23 @@ TEST_F(UserCommandFileTest, OnlyAFileWhoseFirstClassIsTheDefinitionsIsRead)
         "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
         "    end\r\n"
         "        #@kbJockey.RegisterCommand(\"c\", self, :Edit_Copy);\r\n";
+    const SuConfigFile::ReadResult kRead = SuConfigFile::kRead;
+    const SuConfigFile::ReadResult kKept = SuConfigFile::kUnreadable;
     const struct {
         std::string text;
         bool read;
+        SuConfigFile::ReadResult result;
     } cases[] = {
-        {"class UserKbCommandDefinitions\r\n" + block, true},
-        {"# a class of its own\r\nclass UserKbCommandDefinitions\r\n" + block, false},
-        {"class Other\r\nclass UserKbCommandDefinitions\r\n" + block, false},
-        {"  class UserKbCommandDefinitions\r\n" + block, false},
-        {block, false},
-        {"class UserKbCommandDefinitions\n" + block.substr(0, block.find("    end")), true},
-        {"class UserKbCommandDefinitions\r\n", false},
+        {"class UserKbCommandDefinitions\r\n" + block, true, kRead},
+        {"# a class of its own\r\nclass UserKbCommandDefinitions\r\n" + block, false, kKept},
+        {"class Other\r\nclass UserKbCommandDefinitions\r\n" + block, false, kKept},
+        {"  class UserKbCommandDefinitions\r\n" + block, false, kKept},
+        {block, false, kKept},
+        {"puts 'mine'\n", false, kKept},
+        {"class UserKbCommandDefinitions\n" + block.substr(0, block.find("    end")), true, kRead},
+        {"class UserKbCommandDefinitions\r\n", false, kRead},
+        {"", false, kRead},
+        {" \r\n\t\n", false, kRead},
     };
     wxFileName::Mkdir(PathIn("TapWire"));
     for (const auto& c : cases) {
@@ -189,7 +197,7 @@ TEST_F(UserCommandFileTest, OnlyAFileWhoseFirstClassIsTheDefinitionsIsRead)
         m_read.Clear();
         SuConfigFile::ReadResult result = SuConfigFile::kMissing;
         EXPECT_EQ(ReadUserCommandFile(m_read, m_file, &result), c.read) << c.text;
-        EXPECT_EQ(result, SuConfigFile::kRead) << c.text;
+        EXPECT_EQ(result, c.result) << c.text;
         EXPECT_EQ(m_read.GetCount(), c.read ? 1 : 0) << c.text;
     }
 }
