@@ -56,6 +56,9 @@ class KeysTest < CoreTest
   # A shortcut prepares the host's menus as if they were to be shown, but opens none: the
   # releases of its keys and every later key are relayed, after an enabled command (Ctrl+C runs
   # Edit/Copy) as after a grayed one (Ctrl+Y, Redo, runs nothing), and a handled F1 opens no help.
+  # Whether Ctrl's own release still counts Ctrl depends on whether the thread's key state has
+  # taken that release when the keyboard hook runs, which Win32 leaves open (KeyboardProc,
+  # GetKeyState): the stand-in has taken it, Wine has not.
   def test_keys_are_still_relayed_after_a_keyboard_shortcut
     [[VK::C, ['Edit/Copy']], [VK::Y, []]].each do |vk, run|
       object = recorder { |name, code| name == :OnKeyDown && code == VK::F1 }
@@ -63,7 +66,8 @@ class KeysTest < CoreTest
       holding(VK::CONTROL) { TestHost.press(vk) }
       assert_equal run, TestHost.command_paths, "Ctrl+#{vk.chr}"
       refute TestHost.menu_open?
-      assert_equal [[vk, 1, 8], [VK::CONTROL, 1, 0]], object.calls_of(:OnKeyUp), "Ctrl+#{vk.chr}"
+      assert_includes [[[vk, 1, 8], [VK::CONTROL, 1, 0]], [[vk, 1, 8], [VK::CONTROL, 1, 8]]],
+                      object.calls_of(:OnKeyUp), "Ctrl+#{vk.chr}"
       object.calls.clear
       TestHost.press(VK::B)
       TestHost.press(VK::F1)
