@@ -194,6 +194,9 @@ class DispatchTest < CoreTest
     assert_equal 1, added.calls_of(:OnKeyDown).size
   end
 
+  # The nested press is retrieved inside the outer one's keyboard hook. Whether that retrieval
+  # meets the outer press again first is left open by Win32 (KeyboardProc): Wine relays A once
+  # more before C, the stand-in does not. Either way the outer dispatch ends with its own key.
   def test_an_outer_dispatch_passes_its_own_arguments_on_after_a_nested_one
     nested = false
     recorder do |name, vk|
@@ -205,6 +208,7 @@ class DispatchTest < CoreTest
     end
     later = recorder
     TestHost.press(VK::A)
-    assert_equal [[VK::C, 1, 0], [VK::A, 1, 0]], later.calls_of(:OnKeyDown)
+    assert_includes [[[VK::C, 1, 0], [VK::A, 1, 0]], [[VK::A, 1, 0], [VK::C, 1, 0], [VK::A, 1, 0]]],
+                    later.calls_of(:OnKeyDown)
   end
 end
