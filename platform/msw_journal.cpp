@@ -4,6 +4,8 @@
 #include "platform/msw_journal.h"
 #include "platform/standin.h"
 
+#include <commctrl.h>
+
 namespace standin {
 
 namespace {
@@ -83,11 +85,11 @@ LRESULT CALLBACK MouseJournalProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-bool IsMessageBox(HWND window)
+bool IsDialogBox(HWND window)
 {
     char className[16] = {};
     GetClassNameA(window, className, sizeof(className));
-    return lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, kMessageBoxText);
+    return lstrcmpA(className, "#32770") == 0;
 }
 
 std::string WindowText(HWND window)
@@ -97,22 +99,57 @@ std::string WindowText(HWND window)
     return text;
 }
 
+WORD DefaultButton(HWND box)
+{
+    const DWORD defaultId = static_cast<DWORD>(SendMessageA(box, DM_GETDEFID, 0, 0));
+    return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
+}
+
 // Answers as a person pressing Enter would: with the default button.
 void AnswerMessageBox(HWND box)
 {
     journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
-    const DWORD defaultId = static_cast<DWORD>(SendMessageA(box, DM_GETDEFID, 0, 0));
-    const WORD button = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
+    const WORD button = DefaultButton(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+}
+
+BOOL CALLBACK AppendStaticText(HWND child, LPARAM texts)
+{
+    char className[16] = {};
+    GetClassNameA(child, className, sizeof(className));
+    std::string text = WindowText(child);
+    std::string& all = *reinterpret_cast<std::string*>(texts);
+    if (lstrcmpiA(className, "Static") == 0 && !text.empty())
+        all += (all.empty() ? "" : "\n") + text;
+    return TRUE;
+}
+
+// The toolkit's message boxes are task dialogs, which have no text control of the message box.
+// Their text is that of the static controls the system made for it; a system that draws it all
+// in one control of its own gives an empty text.
+void AnswerTaskDialog(HWND box)
+{
+    std::string text;
+    EnumChildWindows(box, AppendStaticText, reinterpret_cast<LPARAM>(&text));
+    journal_message_box(WindowText(box), text);
+    PostMessageA(box, TDM_CLICK_BUTTON, DefaultButton(box), 0);
+}
+
+void AnswerDialogBox(HWND box)
+{
+    if (GetDlgItem(box, kMessageBoxText))
+        AnswerMessageBox(box);
+    else
+        AnswerTaskDialog(box);
 }
 
 LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     switch (code) {
     case HCBT_ACTIVATE:
-        if (IsMessageBox(reinterpret_cast<HWND>(wParam)))
-            AnswerMessageBox(reinterpret_cast<HWND>(wParam));
+        if (IsDialogBox(reinterpret_cast<HWND>(wParam)))
+            AnswerDialogBox(reinterpret_cast<HWND>(wParam));
         break;
     default:
         break;
