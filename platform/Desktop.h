@@ -107,7 +107,7 @@ HWND windowAt(POINT screen);     // WindowFromPoint
 void bringToTop(HWND topLevel);
 
 // ---- focus helpers (focus.cpp)
-void activate(HWND topLevel);    // foreground and active, WM_ACTIVATE messages
+void activate(HWND topLevel, WORD how = WA_ACTIVE);  // foreground and active, WM_ACTIVATE messages
 void activateNext(HWND except);  // after the active window went away or was hidden
 void forgetFocus(HWND window);   // the window (or an ancestor) went away or was disabled
 

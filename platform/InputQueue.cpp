@@ -278,6 +278,18 @@ bool InputQueue::doubleClick(const InputEvent& ev, UINT classStyle, HWND target)
     return dbl;
 }
 
+// A press in a window of an inactive top-level window first asks the window whether to activate
+// it and whether to keep the press; the button message comes after the activation.
+bool InputQueue::mouseActivate(HWND target, UINT message)
+{
+    Desktop& d = Desktop::get();
+    const HWND root = rootOf(target);
+    if (root == d.active) return true;
+    const LRESULT answer = callProc(target, WM_MOUSEACTIVATE, (WPARAM)root, MAKELPARAM(HTCLIENT, message));
+    if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && d.window(root)) activate(root, WA_CLICKACTIVE);
+    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && d.window(target);
+}
+
 WPARAM InputQueue::mouseKeys() const
 {
     WPARAM keys = 0;
@@ -300,6 +312,10 @@ bool InputQueue::convertMouse(const InputEvent& ev)
     HWND target = windowAt(ev.pt);
     Window* w = d.window(target);
     if (!w || w->foreign || !enabledChain(target)) return false;
+    if (press && !d.menuLoop.active()) {
+        if (!mouseActivate(target, message)) return false;
+        w = d.window(target);
+    }
     if (press && doubleClick(ev, w->classStyle, target)) message = kButtons[ev.button].doubleClick;
     MOUSEHOOKSTRUCT mhs{ev.pt, target, HTCLIENT, 0};
     m_altTapMessage = false;

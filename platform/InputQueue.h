@@ -63,6 +63,7 @@ private:
     void resetCompose();
     int composedChar() const;
     bool doubleClick(const InputEvent& ev, UINT classStyle, HWND target);
+    bool mouseActivate(HWND target, UINT message);
     WPARAM mouseKeys() const;
     void setDown(BYTE* state, UINT vk, bool down, bool toggle);
     static UINT physicalOf(const InputEvent& ev);

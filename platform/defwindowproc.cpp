@@ -63,6 +63,16 @@ void takeFocusOnActivation(HWND window, const Window* w)
     if (!d.focus || (d.focus != window && !IsChild(window, d.focus))) SetFocus(window);
 }
 
+// A child's parent decides first; a window that nobody else answers for is activated.
+LRESULT mouseActivate(const Window* w, WPARAM topLevel, LPARAM hitAndMessage)
+{
+    if (w->isChild()) {
+        LRESULT parent = SendMessageA(w->parent, WM_MOUSEACTIVATE, topLevel, hitAndMessage);
+        if (parent) return parent;
+    }
+    return MA_ACTIVATE;
+}
+
 }  // namespace
 
 extern "C" LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -82,6 +92,7 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wPara
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) takeFocusOnActivation(window, w);
         return 0;
+    case WM_MOUSEACTIVATE: return mouseActivate(w, wParam, lParam);
     case WM_HELP: return w->isChild() ? SendMessageA(w->parent, WM_HELP, wParam, lParam) : 0;
     case WM_KEYDOWN: d.f10Down = false; return 0;
     case WM_SYSKEYDOWN: d.f10Down = wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0; return 0;

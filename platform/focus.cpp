@@ -20,7 +20,7 @@ void setFocusTo(HWND window)
 
 }  // namespace
 
-void activate(HWND topLevel)
+void activate(HWND topLevel, WORD how)
 {
     Desktop& d = Desktop::get();
     Window* w = d.window(topLevel);
@@ -41,7 +41,7 @@ void activate(HWND topLevel)
     if (oldActive && oldActive != topLevel && d.window(oldActive))
         callProc(oldActive, WM_ACTIVATE, WA_INACTIVE, (LPARAM)topLevel);
     if (d.active == topLevel && d.window(topLevel))
-        callProc(topLevel, WM_ACTIVATE, WA_ACTIVE, (LPARAM)oldActive);
+        callProc(topLevel, WM_ACTIVATE, how, (LPARAM)oldActive);
 }
 
 void activateNext(HWND except)

@@ -215,6 +215,7 @@ typedef struct tagHELPINFO {
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ACTIVATEAPP 0x001C
+#define WM_MOUSEACTIVATE 0x0021
 #define WM_HELP 0x0053
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
@@ -494,6 +495,10 @@ typedef struct tagHELPINFO {
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 #define SC_CLOSE 0xF060
 #define HTCLIENT 1
 #define HELPINFO_WINDOW 0x0001

@@ -109,6 +109,60 @@ TEST_F(Mouse, HookResultDiscardsAndKeyStateWord)
     EXPECT_EQ(buttons().back().wParam, (WPARAM)(MK_LBUTTON | MK_SHIFT | MK_CONTROL));
 }
 
+// A press in an inactive window sends WM_MOUSEACTIVATE, which DefWindowProc passes to the parent
+// and answers with MA_ACTIVATE; the top-level window is activated (WA_CLICKACTIVE) before the
+// button message is posted, so the hook already sees it active ("About Mouse Input", Window
+// Activation; WM_MOUSEACTIVATE).
+TEST_F(Mouse, APressInAnInactiveWindowActivatesItBeforeTheButtonMessage)
+{
+    static HWND s_activeAtHook;
+    s_activeAtHook = nullptr;
+    ASSERT_NE(SetWindowsHookExA(WH_MOUSE, [](int code, WPARAM w, LPARAM l) -> LRESULT {
+                  if (w == WM_LBUTTONDOWN) s_activeAtHook = GetActiveWindow();
+                  return CallNextHookEx(nullptr, code, w, l);
+              }, nullptr, GetCurrentThreadId()), nullptr);
+    HWND other = makeTop("Other", 600, 100, 100, 100);
+    SetForegroundWindow(other);
+    pump();
+    clearRecord();
+    standin::inject_mouse_move(160, 150);
+    standin::inject_mouse_button(0, false);
+    standin::inject_mouse_button(0, true);
+    pump();
+    const LPARAM hit = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    EXPECT_EQ(only({WM_MOUSEACTIVATE}), (std::vector<Rec>{{view, WM_MOUSEACTIVATE, (WPARAM)top, hit},
+                                                          {top, WM_MOUSEACTIVATE, (WPARAM)top, hit}}));
+    EXPECT_EQ(only({WM_ACTIVATE}), (std::vector<Rec>{{other, WM_ACTIVATE, WA_INACTIVE, (LPARAM)top},
+                                                     {top, WM_ACTIVATE, WA_CLICKACTIVE, (LPARAM)other}}));
+    EXPECT_EQ(GetForegroundWindow(), top);
+    EXPECT_EQ(s_activeAtHook, top);
+    EXPECT_EQ(buttons(), (std::vector<Rec>{{view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)},
+                                           {view, WM_LBUTTONUP, 0, MAKELPARAM(10, 10)}}));
+    clearRecord();
+    standin::inject_mouse_button(0, false);
+    pump();
+    EXPECT_TRUE(only({WM_MOUSEACTIVATE}).empty());  // the window is active now
+}
+
+// The answer decides: MA_NOACTIVATEANDEAT leaves the other window active and drops the press.
+TEST_F(Mouse, TheMouseActivateAnswerCanKeepTheWindowInactiveAndEatThePress)
+{
+    HWND other = makeTop("Other", 600, 100, 100, 100);
+    SetForegroundWindow(other);
+    s_override = [this](HWND hwnd, UINT message, WPARAM, LPARAM, bool* handled) -> LRESULT {
+        *handled = hwnd == view && message == WM_MOUSEACTIVATE;
+        return MA_NOACTIVATEANDEAT;
+    };
+    pump();
+    clearRecord();
+    standin::inject_mouse_move(160, 150);
+    standin::inject_mouse_button(0, false);
+    standin::inject_mouse_button(0, true);
+    pump();
+    EXPECT_EQ(GetForegroundWindow(), other);
+    EXPECT_EQ(buttons(), (std::vector<Rec>{{view, WM_LBUTTONUP, 0, MAKELPARAM(10, 10)}}));
+}
+
 TEST_F(Mouse, DoubleClicksOnlyForClassesThatAskForThem)
 {
     for (HWND target : {view, plain}) {
