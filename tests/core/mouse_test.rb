@@ -1,5 +1,6 @@
 # Mouse buttons: the mouse hook, view client coordinates, modifiers and what passes on.
 require_relative 'core_helper'
+require_relative '../stand_in_only'
 
 # Each test clicks at its own place: two clicks close together in quick succession, also across
 # tests, make a double click.
@@ -58,10 +59,33 @@ class MouseTest < CoreTest
     assert_includes TestHost.host_hook_calls(:mouse), [0, 0x200, *view_point(640, 6)]
   end
 
+  # A press on the other application keeps it in front; the release over the view reaches the
+  # host's hook all the same, and is not relayed.
   def test_nothing_is_relayed_while_another_application_is_in_front
     object = recorder { true }
     TestHost.activate_other_application
-    TestHost.click(*view_point(560, 100))
+    other = TestHost.top_windows.find { |_, title| title == 'Notes - Other Application' }.first
+    x, y = TestHost.client_origin(other)
+    TestHost.move_mouse(x + 10, y + 10)
+    TestHost.button_down(:left)
+    TestHost.move_mouse(*view_point(560, 100))
+    TestHost.button_up(:left)
+    assert_equal :other, TestHost.foreground
     assert_empty object.calls
+    assert_includes TestHost.host_hook_calls(:mouse), [0, WM_LBUTTONUP, *view_point(560, 100)]
+  end
+
+  # A click in the view while another application is in front activates the host before its
+  # button message is posted, so the press is relayed as the release is.
+  def test_a_click_that_brings_the_host_to_the_front_is_relayed
+    object = recorder
+    TestHost.activate_other_application
+    TestHost.click(*view_point(600, 120))
+    assert_equal :host, TestHost.foreground
+    assert_includes object.calls, [:OnLButtonUp, 0, 600, 120]
+    unless_wine('a press activates an inactive window before its button message is posted ' \
+                '(About Mouse Input, Window Activation), so the mouse hook sees the host in front') do
+      assert_equal [[:OnLButtonDown, 0, 600, 120], [:OnLButtonUp, 0, 600, 120]], object.calls
+    end
   end
 end
