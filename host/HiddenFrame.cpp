@@ -100,12 +100,15 @@ void HiddenFrame::OnCloseRequest(wxCloseEvent&)
 {
 }
 
+// A relayed key ends here, taken or not (the event is never skipped): the default handling of a
+// released Alt or F10 would enter a menu loop of this frame, which holds the mirror bar, and the
+// keys after it would go there instead of to the host.
 void HiddenFrame::OnKeyDownEvent(wxKeyEvent& event)
 {
     bool handled = false;
     if (m_handler)
         handled = DispatchKeyDown(*m_handler, event.GetRawKeyCode(), 1, KeyModifiers(event));
-    FinishKeyEvent(event, handled);
+    m_keyHandled = handled;
 }
 
 void HiddenFrame::OnKeyUpEvent(wxKeyEvent& event)
@@ -113,7 +116,7 @@ void HiddenFrame::OnKeyUpEvent(wxKeyEvent& event)
     bool handled = false;
     if (m_handler)
         handled = DispatchKeyUp(*m_handler, event.GetRawKeyCode(), 1, KeyModifiers(event));
-    FinishKeyEvent(event, handled);
+    m_keyHandled = handled;
 }
 
 int HiddenFrame::KeyModifiers(const wxKeyEvent& event) const
@@ -121,13 +124,6 @@ int HiddenFrame::KeyModifiers(const wxKeyEvent& event) const
     const int modifiers = event.GetModifiers();
     return ((modifiers & wxMOD_ALT) ? 32 : 0) | ((modifiers & wxMOD_CONTROL) ? 8 : 0) |
            ((modifiers & wxMOD_SHIFT) ? 4 : 0);
-}
-
-void HiddenFrame::FinishKeyEvent(wxKeyEvent& event, bool handled)
-{
-    if (!handled)
-        event.Skip();
-    m_keyHandled = !event.GetSkipped();
 }
 
 void HiddenFrame::StartObjectTimer(unsigned long key, int milliseconds)

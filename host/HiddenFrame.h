@@ -62,7 +62,6 @@ private:
     void OnTimerTick(wxTimerEvent& event);
 
     int KeyModifiers(const wxKeyEvent& event) const;
-    void FinishKeyEvent(wxKeyEvent& event, bool handled);
 
     void PauseTimers();
     void AgeTimers(int elapsed);
