@@ -1,5 +1,7 @@
 #include "testhost/MessagePump.h"
 
+#include "platform/standin.h"
+
 namespace {
 
 const char kTimerClass[] = "TestHostTimers";
@@ -63,10 +65,35 @@ void MessagePump::Drain()
 // reaches the script's catch.
 void MessagePump::Script(const std::function<void()>& work, bool mayOpenMenuLoop)
 {
-    if (m_runner && (mayOpenMenuLoop || m_runner->Holding()))
+    if (m_runner && m_runner->Holding())
+        ResumeModalLoop(work);
+    else if (m_runner && mayOpenMenuLoop)
         m_runner->Run(work);
     else
         work();
+}
+
+// The loop handles what waits for it and is idle again. A loop that has handled no input since
+// it last said so need not send WM_ENTERIDLE again (Wine's does not: a pump with nothing typed
+// would never return), so a timer marks that point as well: WM_TIMER is retrieved only when no
+// posted or input message waits.
+void MessagePump::ResumeModalLoop(const std::function<void()>& work)
+{
+    WatchModalIdle();
+    m_runner->Run(work);
+    Cancel(m_idleTimer);
+}
+
+void MessagePump::WatchModalIdle()
+{
+    m_idleTimer = After(0, [this] {
+        if (!standin::menu_loop_active())
+            return;
+        if (m_pumpDue)
+            OnModalIdle();
+        else
+            WatchModalIdle();
+    });
 }
 
 void MessagePump::DispatchUntilIdle(bool mayOpenMenuLoop)

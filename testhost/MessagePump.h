@@ -57,6 +57,8 @@ private:
     void Drain();
     void WaitUntilDue();
     void Script(const std::function<void()>& work, bool mayOpenMenuLoop);
+    void ResumeModalLoop(const std::function<void()>& work);
+    void WatchModalIdle();
     void OnTimer(UINT_PTR id);
 
     static MessagePump* s_pump;
@@ -69,6 +71,7 @@ private:
     int m_quitCode = 0;
     bool m_stopped = false;
     Runner* m_runner = nullptr;
+    UINT_PTR m_idleTimer = 0;
     // False while a pump's time runs; a member, as the work that waits for it may be resumed
     // after the pump that started it has returned.
     bool m_pumpDue = true;
