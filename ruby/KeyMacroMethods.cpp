@@ -30,9 +30,14 @@ bool IsExtendedKey(UINT code)
 }
 
 // The layout's name for the key, from its own variant or else the other; empty when it has none.
+// A code the layout does not map has scan code 0, which is no key, so it is not asked to name
+// one: a layout may still give a name to that scan code.
 wxString LayoutKeyName(UINT code)
 {
-    const LONG scan = static_cast<LONG>(MapVirtualKeyA(code, MAPVK_VK_TO_VSC)) << 16;
+    const UINT layoutScan = MapVirtualKeyA(code, MAPVK_VK_TO_VSC);
+    if (layoutScan == 0)
+        return wxString();
+    const LONG scan = static_cast<LONG>(layoutScan) << 16;
     const LONG extended = IsExtendedKey(code) ? 0x01000000 : 0;
     char buffer[128] = {};
     if (GetKeyNameTextA(scan | extended, buffer, sizeof buffer) == 0)
