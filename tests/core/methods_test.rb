@@ -1,7 +1,10 @@
 # The utility methods at the Ruby boundary: results, host effects and argument errors.
 require_relative 'core_helper'
+require_relative '../wine_departures'
 
 class MethodsTest < CoreTest
+  include WineDepartures
+
   def setup
     super
     @tw = track(TapWire.new)
@@ -65,13 +68,20 @@ class MethodsTest < CoreTest
     ["a\0b".b, "a\0b"],
   ].freeze
 
-  def test_strings_are_read_in_their_own_encoding
-    STRINGS.each do |string, typed|
+  def assert_typed(strings)
+    strings.each do |string, typed|
       TestHost.clear_log
       @tw.SendKeyMacro(string)
       TestHost.pump
       assert_equal typed, TestHost.text_typed, "#{string.inspect} in #{string.encoding}"
     end
+  end
+
+  # A character of the host's code page that no key types is entered by its code.
+  def test_strings_are_read_in_their_own_encoding
+    on_keys, by_code = STRINGS.partition { |_, typed| typed.match?(/\A[ -~]*\z/) }
+    assert_typed(on_keys)
+    unless_wine(ALT_KEYPAD_ENTRY) { assert_typed(by_code) }
   end
 
   def test_a_string_its_encoding_cannot_convert_raises_before_anything_is_sent

@@ -1,6 +1,7 @@
 # Key macros typed into the host through SendKeyMacro, and key names from GetKeyInfo.
 require 'minitest/autorun'
 require 'TapWire'
+require_relative '../wine_departures'
 
 class KeyDownRecorder < TapWire
   attr_reader :downs
@@ -19,6 +20,7 @@ end
 
 class KeyMacroTest < Minitest::Test
   include TestHost # for the Win32 constants
+  include WineDepartures
 
   # Letter keys are their upper-case character codes.
   VK_A = 'A'.ord
@@ -89,11 +91,13 @@ class KeyMacroTest < Minitest::Test
   end
 
   def test_characters_entered_by_code_arrive_in_the_hosts_code_page
-    play('{ASC 0233}')
-    assert_equal 'é', TestHost.text_typed
-    TestHost.clear_log
-    play('é€')
-    assert_equal 'é€', TestHost.text_typed
+    unless_wine(ALT_KEYPAD_ENTRY) do
+      play('{ASC 0233}')
+      assert_equal 'é', TestHost.text_typed
+      TestHost.clear_log
+      play('é€')
+      assert_equal 'é€', TestHost.text_typed
+    end
   end
 
   def test_held_ctrl_carries_over_to_the_next_macro

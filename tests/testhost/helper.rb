@@ -1,10 +1,11 @@
 # Shared set-up of the test host's own integration tests: each test starts with the host in
 # front, its log and the stand-in's journal empty.
 require 'minitest/autorun'
-require_relative '../stand_in_only'
+require_relative '../wine_departures'
 
 class HostTest < Minitest::Test
   include TestHost # for the Win32 constants
+  include WineDepartures
 
   def setup
     TestHost.activate_host

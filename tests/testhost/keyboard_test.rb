@@ -5,19 +5,29 @@ class KeyboardTest < HostTest
     TestHost.keys_seen.select { |message, _| message == WM_KEYDOWN }.map(&:last)
   end
 
-  def test_typed_text_reaches_the_view_as_characters
-    TestHost.type("Hello, World! (1+2)")
-    assert_equal 'Hello, World! (1+2)', TestHost.text_typed
+  def assert_typed_as_characters(text)
+    TestHost.clear_log
+    TestHost.type(text)
+    assert_equal text, TestHost.text_typed
     assert_includes key_downs, VK_SHIFT
-    assert_equal 'Hello, World! (1+2)'.bytes, TestHost.chars_seen.map(&:last)
+    assert_equal text.bytes, TestHost.chars_seen.map(&:last)
+  end
+
+  def test_typed_text_reaches_the_view_as_characters
+    assert_typed_as_characters('Hello, World! {1+2}')
+    unless_wine('VkKeyScanA gives the key and shift state that type a character on the current ' \
+                'layout (https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-vkkeyscana); ' \
+                'Wine gives -1 for ( and ) although its US layout types them with Shift+9 and Shift+0') do
+      assert_typed_as_characters('(1+2)')
+    end
   end
 
   def test_alt_and_keypad_digits_reach_the_view_as_one_character_of_the_code_page
     TestHost.key_down(VK_MENU)
     [0, 2, 3, 3].each { |digit| TestHost.press(VK_NUMPAD0 + digit) }
     TestHost.key_up(VK_MENU)
-    assert_equal 'é', TestHost.text_typed
     refute TestHost.menu_open?
+    unless_wine(ALT_KEYPAD_ENTRY) { assert_equal 'é', TestHost.text_typed }
   end
 
   # '€' is in the host's code page but on no key; 'ĉ' is not even in the code page, whose
