@@ -30,6 +30,7 @@ void TestHostInput::Define(VALUE module)
     rb_define_module_function(module, "choose_menu", ChooseMenu, 1);
     rb_define_module_function(module, "caps_lock=", SetCapsLock, 1);
     rb_define_module_function(module, "key_state", KeyState, 1);
+    rb_define_module_function(module, "key_name", KeyName, 2);
 }
 
 VALUE TestHostInput::KeyDown(VALUE, VALUE vk)
@@ -136,4 +137,16 @@ VALUE TestHostInput::KeyState(VALUE, VALUE vk)
 {
     SHORT state = GetKeyState(RubyArgs::VirtualKey(vk));
     return TestHostModule::Finish(rb_assoc_new((state & 0x8000) ? Qtrue : Qfalse, (state & 1) ? Qtrue : Qfalse));
+}
+
+// The keyboard layout's name for the key of that virtual key, in its extended variant or not;
+// nil when the layout maps the code to no key or has no name for it.
+VALUE TestHostInput::KeyName(VALUE, VALUE vk, VALUE extended)
+{
+    UINT scan = MapVirtualKeyA(RubyArgs::VirtualKey(vk), MAPVK_VK_TO_VSC);
+    char name[128] = {};
+    LONG lParam = static_cast<LONG>(scan << 16) | (RTEST(extended) ? 0x01000000 : 0);
+    if (scan == 0 || GetKeyNameTextA(lParam, name, sizeof(name)) == 0)
+        return TestHostModule::Finish(Qnil);
+    return TestHostModule::Finish(RubyArgs::Utf8(TextCodec::Cp1252ToUtf8(name)));
 }

@@ -23,5 +23,6 @@ private:
     static VALUE ChooseMenu(VALUE self, VALUE path);
     static VALUE SetCapsLock(VALUE self, VALUE on);
     static VALUE KeyState(VALUE self, VALUE vk);
+    static VALUE KeyName(VALUE self, VALUE vk, VALUE extended);
     static VALUE ClickTimes(int argc, VALUE* argv, int times);
 };

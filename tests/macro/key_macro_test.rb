@@ -121,48 +121,64 @@ class KeyMacroTest < Minitest::Test
     assert_empty TestHost.synthetic_input
   end
 
+  # The name text is the keyboard layout's name of the key, upper-cased with its blanks kept,
+  # from the key's own variant (extended or not) or else the other; a code whose key the layout
+  # does not name gets its own character from 32 to 96, else UNKNOWN. The names themselves are
+  # the layout's: a US layout of another system may name its keys differently.
+  def key_name_text(code, extended, unnamed)
+    name = TestHost.key_name(code, extended) || TestHost.key_name(code, !extended)
+    name ? "VK_#{name.upcase}" : unnamed
+  end
+
   def test_key_info_for_a_letter_is_its_key_name_and_character
-    assert_equal %w[VK_A A], @tapwire.GetKeyInfo(0x41, 0)
+    assert_equal [key_name_text(0x41, false, 'VK_A'), 'A'], @tapwire.GetKeyInfo(0x41, 0)
+    assert_equal 'A', TestHost.key_name(0x41, false)
   end
 
   def test_key_info_for_keys_with_keywords
-    assert_equal ['VK_ENTER', '{ENTER}'], @tapwire.GetKeyInfo(13, 0)
-    assert_equal ['VK_F5', '{F5}'], @tapwire.GetKeyInfo(VK_F5, 0)
+    assert_equal [key_name_text(13, false, 'UNKNOWN'), '{ENTER}'], @tapwire.GetKeyInfo(13, 0)
+    assert_equal [key_name_text(VK_F5, false, 'UNKNOWN'), '{F5}'], @tapwire.GetKeyInfo(VK_F5, 0)
     assert_equal '{MENU}', @tapwire.GetKeyInfo(VK_MENU, 0).last
     assert_equal '{CTRLDOWN}', @tapwire.GetKeyInfo(1, 0).last
   end
 
   def test_key_info_for_a_code_without_name_or_keyword
+    assert_nil TestHost.key_name(0xE8, true)
     assert_equal %w[UNKNOWN {UNKNOWN}], @tapwire.GetKeyInfo(0xE8, 0)
   end
 
-  # The layout's name (upper-cased, blanks kept) or the code's own character from 32 to 96; the
-  # keyword in braces or that character; else UNKNOWN. Only an extended key takes the name of
-  # the extended variant: the main keys are not their right-hand or keypad twins.
+  # code => [whether the key is an extended one, the name text when the layout names no key of
+  # that code, the macro text]: the keyword in braces or the code's own character from 32 to 96,
+  # else {UNKNOWN}. Only an extended key takes the name of the extended variant: the main keys
+  # are not their right-hand or keypad twins.
   KEY_INFO = {
-    0x2E => ['VK_DELETE', '{DEL}'],
-    0x26 => ['VK_UP', '{UP}'],
-    0x5B => ['VK_LEFT WINDOWS', '{LWIN}'],
-    96 => ['VK_NUM 0', '{NUMPAD0}'],
-    0x24 => ['VK_HOME', '{HOME}'],
-    0x67 => ['VK_NUM 7', '{NUMPAD7}'],
-    0x11 => ['VK_CTRL', '{CONTROL}'],
-    0xA3 => ['VK_RIGHT CTRL', '{RCTRL}'],
-    0x12 => ['VK_ALT', '{MENU}'],
-    0xA5 => ['VK_RIGHT ALT', '{RALT}'],
-    0x6F => ['VK_NUM /', '{NUMPADDIV}'],
-    0xBF => ['VK_/', '{UNKNOWN}'],
-    0x6A => ['VK_NUM *', '{NUMPADMULT}'],
-    0x90 => ['VK_NUM LOCK', '{NUMLOCK}'],
-    0x3A => ['VK_:', ':'],
-    7 => ['UNKNOWN', '{NUMPADENTER}'],
-    0xBA => ['VK_;', '{UNKNOWN}'],
-    31 => ['UNKNOWN', '{UNKNOWN}'],
+    0x2E => [true, 'UNKNOWN', '{DEL}'],
+    0x26 => [true, 'VK_&', '{UP}'],
+    0x5B => [true, 'VK_[', '{LWIN}'],
+    96 => [false, 'VK_`', '{NUMPAD0}'],
+    0x24 => [true, 'VK_$', '{HOME}'],
+    0x67 => [false, 'UNKNOWN', '{NUMPAD7}'],
+    0x11 => [false, 'UNKNOWN', '{CONTROL}'],
+    0xA3 => [true, 'UNKNOWN', '{RCTRL}'],
+    0x12 => [false, 'UNKNOWN', '{MENU}'],
+    0xA5 => [true, 'UNKNOWN', '{RALT}'],
+    0x6F => [true, 'UNKNOWN', '{NUMPADDIV}'],
+    0xBF => [false, 'UNKNOWN', '{UNKNOWN}'],
+    0x6A => [false, 'UNKNOWN', '{NUMPADMULT}'],
+    0x3A => [false, 'VK_:', ':'],
+    7 => [false, 'UNKNOWN', '{NUMPADENTER}'],
+    0xBA => [false, 'UNKNOWN', '{UNKNOWN}'],
+    31 => [false, 'UNKNOWN', '{UNKNOWN}'],
   }.freeze
 
   def test_key_info_name_and_macro_rules
-    KEY_INFO.each do |code, expected|
-      assert_equal expected, @tapwire.GetKeyInfo(code, 0), "code #{code}"
+    KEY_INFO.each do |code, (extended, unnamed, macro)|
+      assert_equal [key_name_text(code, extended, unnamed), macro], @tapwire.GetKeyInfo(code, 0), "code #{code}"
+    end
+    unless_wine('NUM LOCK is an extended key (https://learn.microsoft.com/en-us/windows/win32/inputdev/' \
+                'about-keyboard-input#extended-key-flag); Wine maps VK_NUMLOCK to the scan code 0x45 ' \
+                'without the 0xE0 prefix (MapVirtualKeyA, MAPVK_VK_TO_VSC_EX)') do
+      assert_equal [key_name_text(VK_NUMLOCK, true, 'UNKNOWN'), '{NUMLOCK}'], @tapwire.GetKeyInfo(VK_NUMLOCK, 0)
     end
   end
 
