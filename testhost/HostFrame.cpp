@@ -145,11 +145,18 @@ LRESULT CALLBACK HostFrame::MainProc(HWND window, UINT message, WPARAM wParam, L
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A system command that reaches a child (Alt+letter typed into the view, which some systems
+// send to the window with the focus) is the frame's: its menu bar and its window menu.
 LRESULT CALLBACK HostFrame::ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (s_frame)
-        s_frame->RecordInput(window, message, wParam, lParam);
-    return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_SYSCOMMAND:
+        return SendMessageA(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+    default:
+        if (s_frame)
+            s_frame->RecordInput(window, message, wParam, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }
 
 // The application's frame hands the focus on to its view, so keys typed into the frame reach
