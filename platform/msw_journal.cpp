@@ -12,6 +12,8 @@ namespace {
 
 // The id of a message box's text control.
 const int kMessageBoxText = 0xFFFF;
+// The timer on a message box that answers it.
+const UINT_PTR kAnswerTimer = 0x7457;
 
 std::vector<JournalEntry> s_journal;
 DWORD s_start = GetTickCount();
@@ -99,17 +101,32 @@ std::string WindowText(HWND window)
     return text;
 }
 
-WORD DefaultButton(HWND box)
+BOOL CALLBACK FindDefaultButton(HWND control, LPARAM found)
 {
+    if (!(SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+        return TRUE;
+    *reinterpret_cast<int*>(found) = GetDlgCtrlID(control);
+    return FALSE;
+}
+
+// The button that says it is the default one; a box may mark it so without telling the dialog
+// (DM_GETDEFID), which is asked only when no button does.
+int DefaultButton(HWND box)
+{
+    int button = 0;
+    EnumChildWindows(box, FindDefaultButton, reinterpret_cast<LPARAM>(&button));
+    if (button != 0)
+        return button;
     const DWORD defaultId = static_cast<DWORD>(SendMessageA(box, DM_GETDEFID, 0, 0));
     return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
 }
 
-// Answers as a person pressing Enter would: with the default button.
-void AnswerMessageBox(HWND box)
+// Answers as a person pressing Enter would: with the default button, found once the box waits
+// for its user, since it may choose that button only after its activation.
+void CALLBACK AnswerMessageBox(HWND box, UINT, UINT_PTR timer, DWORD)
 {
-    journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
-    const WORD button = DefaultButton(box);
+    KillTimer(box, timer);
+    const int button = DefaultButton(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
 }
@@ -136,12 +153,14 @@ void AnswerTaskDialog(HWND box)
     PostMessageA(box, TDM_CLICK_BUTTON, DefaultButton(box), 0);
 }
 
-void AnswerDialogBox(HWND box)
+void OnDialogBoxShown(HWND box)
 {
-    if (GetDlgItem(box, kMessageBoxText))
-        AnswerMessageBox(box);
-    else
+    if (!GetDlgItem(box, kMessageBoxText)) {
         AnswerTaskDialog(box);
+        return;
+    }
+    journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
+    SetTimer(box, kAnswerTimer, 0, AnswerMessageBox);
 }
 
 LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
@@ -149,7 +168,7 @@ LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
     switch (code) {
     case HCBT_ACTIVATE:
         if (IsDialogBox(reinterpret_cast<HWND>(wParam)))
-            AnswerDialogBox(reinterpret_cast<HWND>(wParam));
+            OnDialogBoxShown(reinterpret_cast<HWND>(wParam));
         break;
     default:
         break;
