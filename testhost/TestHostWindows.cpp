@@ -143,7 +143,9 @@ VALUE TestHostWindows::Enabled(VALUE)
     return Frame().Main() && IsWindowEnabled(Frame().Main()) ? Qtrue : Qfalse;
 }
 
-// The titled top-level windows, top of the Z order first: [handle, title, :host or :other].
+// The titled top-level windows on the screen, top of the Z order first: [handle, title, :host
+// or :other]. The system may keep hidden titled windows of its own in every process (an input
+// method's), which no user sees.
 VALUE TestHostWindows::TopWindows(VALUE)
 {
     VALUE handles = rb_ary_new();
@@ -152,7 +154,7 @@ VALUE TestHostWindows::TopWindows(VALUE)
     for (long i = 0; i < RARRAY_LEN(handles); ++i) {
         HWND window = RubyArgs::Window(rb_ary_entry(handles, i));
         char title[512] = {};
-        if (GetWindowTextA(window, title, sizeof(title)) > 0)
+        if (IsWindowVisible(window) && GetWindowTextA(window, title, sizeof(title)) > 0)
             rb_ary_push(windows, rb_ary_new_from_args(3, rb_ary_entry(handles, i), RubyArgs::Utf8(TextCodec::Cp1252ToUtf8(title)),
                                                       Owner(window)));
     }

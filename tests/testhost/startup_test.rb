@@ -2,8 +2,10 @@
 # outcome must show in the exit status.
 require_relative 'helper'
 require_relative 'main_job_lines'
+require_relative '../stand_in_only'
 require 'json'
 require 'open3'
+require 'rbconfig'
 
 class StartupTest < Minitest::Test
   HOST = TestHost.program
@@ -31,8 +33,11 @@ class StartupTest < Minitest::Test
     end
   end
 
+  # A start-up option that needs the stand-in ends the host at once, naming the facility.
   def probe(*options, argv: [])
     out, err, status = run_host(*options, fixture('probe.rb'), '--', *argv)
+    missing = err[/NotImplementedError: (.*)/, 1]
+    raise NotImplementedError, missing if status == 2 && missing
     assert_equal 0, status, err
     JSON.parse(out.lines.last)
   end
@@ -45,18 +50,25 @@ class StartupTest < Minitest::Test
     [['--no-menu'], { 'menu' => nil }],
     [['--second-host-window'], { 'windows' => [['Untitled - SketchUp', 'host'], ['Second - SketchUp', 'host']] }],
     [['--foreign-host-window'], { 'windows' => [['Foreign - SketchUp', 'other'], ['Untitled - SketchUp', 'host']] }],
+  ].freeze
+  FAILED_HOOK_VARIANTS = [
     [['--fail-hook', 'keyboard'], { 'hooks_install' => [false, true], 'own_hooks' => [true, true] }],
     [['--fail-hook', 'mouse'], { 'hooks_install' => [true, false], 'own_hooks' => [true, true] }],
   ].freeze
 
-  def test_the_start_up_variants_start_as_described
-    VARIANTS.each do |options, expected|
+  def assert_variants(variants)
+    variants.each do |options, expected|
       facts = probe(*options)
       expected.each do |key, value|
         message = "#{options.inspect}: #{key}"
         value.nil? ? assert_nil(facts[key], message) : assert_equal(value, facts[key], message)
       end
     end
+  end
+
+  def test_the_start_up_variants_start_as_described
+    assert_variants(VARIANTS)
+    stand_in_only { assert_variants(FAILED_HOOK_VARIANTS) }
   end
 
   def test_the_default_host_has_the_applications_menu_bar_its_hooks_and_a_double_clicking_view
@@ -85,9 +97,10 @@ class StartupTest < Minitest::Test
     default_ext = File.expand_path('../ext', File.dirname(HOST))
     [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
       .each do |options, ext|
-        assert_equal ext, probe(*options)['load_path'].first, options.inspect
+        assert_equal ext, File.expand_path(probe(*options)['load_path'].first), options.inspect
       end
-    assert_equal [default_ext, fixture('plugins')], probe('--plugins', fixture('plugins'))['load_path']
+    load_path = probe('--plugins', fixture('plugins'))['load_path']
+    assert_equal [default_ext, fixture('plugins')], load_path.map { |folder| File.expand_path(folder) }
   end
 
   # [scripts, exit status, what the output shows, what it must not show]
@@ -114,7 +127,7 @@ class StartupTest < Minitest::Test
   def test_plugins_load_in_name_order_and_one_that_raises_does_not_stop_the_host
     out, err, status = run_host('--plugins', fixture('plugins'), fixture('marker.rb'))
     assert_equal 0, status, err
-    assert_match(%r{plugin .*/a_raises\.rb raised:.*plugin failed on purpose}m, err)
+    assert_match(%r{plugin .*[/\\]a_raises\.rb raised:.*plugin failed on purpose}m, err)
     assert_equal ['b_prints loaded after a_raises', 'marker ran with ARGV []'], out.lines.map(&:chomp)
   end
 
@@ -138,6 +151,22 @@ class StartupTest < Minitest::Test
     MAIN_JOB_LINES.each { |line| assert_match line, out }
   end
 
+  # Windows has no signals between processes: Ruby's Process.kill refuses INT and TERM there, and
+  # ends a process for KILL by terminating it with a plain exit status.
+  WINDOWS = RbConfig::CONFIG['host_os'].match?(/mingw|mswin/)
+
+  def deliver(signal, pid)
+    Process.kill(signal, pid)
+  rescue Errno::EINVAL
+    raise NotImplementedError, "SIG#{signal} sent by another process"
+  end
+
+  def signal_that_ended(status)
+    raise NotImplementedError, 'the signal that ended a process' if WINDOWS
+
+    status.termsig
+  end
+
   # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
   # through), sends it the signal and returns what it wrote and its status.
   def signal_host(signal, *args, seconds: 30)
@@ -147,10 +176,11 @@ class StartupTest < Minitest::Test
       begin
         assert IO.select([out], nil, nil, seconds), "testhost #{args.join(' ')} wrote nothing"
         assert_equal "ready\n", out.gets
-        Process.kill(signal, waiter.pid)
+        deliver(signal, waiter.pid)
         assert waiter.join(seconds), "testhost #{args.join(' ')} did not end after SIG#{signal}"
       ensure
         Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+        errors.join
       end
       [out.read, errors.value, waiter.value]
     end
@@ -159,18 +189,21 @@ class StartupTest < Minitest::Test
   # In the host's own loop (a plugin waits) and in a script's pump: the window closes, at_exit
   # runs, and the status tells the signal.
   def test_sigint_and_sigterm_close_the_host_and_run_at_exit
-    [['--plugins', fixture('signal_plugin')], [fixture('signal_script.rb')]].each do |args|
-      [[:INT, 130], [:TERM, 143]].each do |signal, status|
-        out, err, exit = signal_host(signal, *args)
-        assert_equal [status, "at_exit ran, main window closed\n"], [exit.exitstatus, out], "#{args} SIG#{signal}\n#{err}"
-        assert_equal "waiting on stderr\n", err, "#{args} SIG#{signal}"
+    stand_in_only do
+      [['--plugins', fixture('signal_plugin')], [fixture('signal_script.rb')]].each do |args|
+        [[:INT, 130], [:TERM, 143]].each do |signal, status|
+          out, err, exit = signal_host(signal, *args)
+          assert_equal [status, "at_exit ran, main window closed\n"], [exit.exitstatus, out], "#{args} SIG#{signal}\n#{err}"
+          assert_equal "waiting on stderr\n", err, "#{args} SIG#{signal}"
+        end
       end
     end
   end
 
   def test_output_written_before_a_kill_arrives
     out, err, exit = signal_host(:KILL, '--plugins', fixture('signal_plugin'))
-    assert_equal [:KILL, '', "waiting on stderr\n"], [Signal.signame(exit.termsig).to_sym, out, err]
+    assert_equal ['', "waiting on stderr\n"], [out, err]
+    stand_in_only { assert_equal :KILL, Signal.signame(signal_that_ended(exit)).to_sym }
   end
 
   def test_a_host_that_cannot_start_says_why
