@@ -1,10 +1,18 @@
 require_relative 'helper'
 
 class WindowsTest < HostTest
+  # The set-up activates the host, which brings it to the top even after another application was
+  # in front.
   def test_the_main_window_holds_the_view_and_passes_the_focus_to_it
-    assert_equal [TestHost.main_window, 'Untitled - SketchUp', :host], TestHost.top_windows.first
+    main = [TestHost.main_window, 'Untitled - SketchUp', :host]
+    assert_includes TestHost.top_windows, main
     assert_equal 'AfxFrameOrView90su', TestHost.window_class(TestHost.view_window)
     assert_equal TestHost.view_window, TestHost.focus
+    unless_wine('the system positions the active window at the top of the z-order ' \
+                '(https://learn.microsoft.com/en-us/windows/win32/winmsg/window-features#z-order); ' \
+                "Wine leaves another process's window above the host activated after it") do
+      assert_equal main, TestHost.top_windows.first
+    end
   end
 
   def test_activating_another_application_and_the_host_again
