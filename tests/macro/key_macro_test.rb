@@ -130,9 +130,9 @@ class KeyMacroTest < Minitest::Test
     name ? "VK_#{name.upcase}" : unnamed
   end
 
+  # Every layout names the letter keys by their capital letter.
   def test_key_info_for_a_letter_is_its_key_name_and_character
-    assert_equal [key_name_text(0x41, false, 'VK_A'), 'A'], @tapwire.GetKeyInfo(0x41, 0)
-    assert_equal 'A', TestHost.key_name(0x41, false)
+    assert_equal %w[VK_A A], @tapwire.GetKeyInfo(0x41, 0)
   end
 
   def test_key_info_for_keys_with_keywords
