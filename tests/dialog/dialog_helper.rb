@@ -108,6 +108,12 @@ def save_screenshot(window, name)
 end
 
 class DialogTest < Minitest::Test
+  # The keys that make the root of the dialog's tree the item the arrows move from. The
+  # toolkit's own tree (GTK) starts there; the native tree of Windows starts with no item to move
+  # from, and the user picks the root by typing the first letter of its label, which the tree's
+  # incremental search selects.
+  TO_TREE_ROOT = Gem.win_platform? ? %w[m].freeze : [].freeze
+
   # Seconds between the steps, so that the toolkit has handled one step's input before the next.
   STEP_DELAY = 0.4
   # How often the first step looks for the dialog, and how long the dialog may take to appear

@@ -17,7 +17,7 @@ end
 
 class KeyConfigTest < DialogTest
   # From the root of the tree, the test host's Edit menu and its fourth entry.
-  SELECT_COPY = %w[Down Down Right Down Down Down Down].freeze
+  SELECT_COPY = [*TO_TREE_ROOT, *%w[Down Down Right Down Down Down Down]].freeze
 
   def view_point(x, y)
     origin = TestHost.view_origin

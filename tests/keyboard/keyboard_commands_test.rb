@@ -31,7 +31,7 @@ class KeyboardCommandsTest < DialogTest
 
   # From the root of the dialog's tree, entries of the test host's Edit menu. The tests run no
   # undoable command: the host would rename its Undo entry, and the mirror keeps the old one.
-  SELECT_COPY = %w[Down Down Right Down Down Down Down].freeze
+  SELECT_COPY = [*TO_TREE_ROOT, *%w[Down Down Right Down Down Down Down]].freeze
   SELECT_ALL = [*SELECT_COPY, *%w[Down] * 4].freeze
 
   # Runs a menu command, as the user command file's methods do.
