@@ -3,6 +3,11 @@
 // The Windows form of the tool: Win32 knows windows by handle, not by X window id, so the
 // window is found by its title. It may belong to another process; its pixels are read from the
 // screen, where it is in front while a test drives it.
+//   window_screenshot --sizes <window title>
+// prints "x y width height min_width min_height": the window's place and size, frame included,
+// and the smallest client area its owner lets a user drag it to (the minimum tracking size less
+// the frame). The X server records as much of a window elsewhere; a Win32 window keeps the
+// minimum to its owner.
 #include <windows.h>
 #include <zlib.h>
 
@@ -107,10 +112,37 @@ bool SavePng(const Image& image, const char* path)
     return std::fclose(file) == 0 && written;
 }
 
+// The owner answers WM_GETMINMAXINFO with its minimum tracking size; the system carries the
+// structure across processes.
+int PrintSizes(HWND window)
+{
+    RECT rect = {}, client = {};
+    if (!GetWindowRect(window, &rect) || !GetClientRect(window, &client))
+        return 1;
+    const LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
+    MINMAXINFO limits = {};
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits),
+                             SMTO_ABORTIFHUNG, 5000, &result))
+        return 1;
+    std::printf("%ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, width, height,
+                limits.ptMinTrackSize.x - (width - client.right),
+                limits.ptMinTrackSize.y - (height - client.bottom));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--sizes") {
+        HWND window = FindWindowA(nullptr, argv[2]);
+        if (!window) {
+            std::fprintf(stderr, "no window titled %s\n", argv[2]);
+            return 1;
+        }
+        return PrintSizes(window);
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <window title> <file.png>\n", argv[0]);
         return 2;

@@ -97,6 +97,28 @@ def window_sizes(window)
     minimum: minimum }
 end
 
+# The dialog's place, its size and the minimum size the toolkit asked for, as the windowing
+# system keeps them: asked for in one step, given by the proc returned, called in a later one.
+# X records all three on the window. Win32 keeps the minimum with the window's owner, the
+# script's own thread, which answers only once the step has returned to the dialog's loop; the
+# Windows form of the screenshot tool asks meanwhile. There the place and size include the frame,
+# as the toolkit's do, and the minimum is of the client area, as X's is.
+def request_dialog_sizes(window)
+  unless Gem.win_platform?
+    sizes = window_sizes(window)
+    return -> { sizes }
+  end
+  out = File.join(Dir.pwd, 'dialog-sizes.out')
+  File.delete(out) if File.exist?(out)
+  pid = spawn(SCREENSHOT_TOOL, '--sizes', DIALOG_TITLE, out: out)
+  lambda {
+    Process.wait(pid)
+    raise "no sizes of the window titled #{DIALOG_TITLE}" unless $?.success?
+    x, y, width, height, min_width, min_height = File.read(out).split.map(&:to_i)
+    { position: [x, y], size: [width, height], minimum: [min_width, min_height] }
+  }
+end
+
 def save_screenshot(window, name)
   return unless ARTIFACTS_DIR && SCREENSHOT_TOOL
   FileUtils.mkdir_p(ARTIFACTS_DIR)

@@ -1,6 +1,7 @@
 # TWCmdKeyConfig over the test host: the dialog opens over the disabled host window, is driven
 # with real key input, and Apply rewrites the user command file that a plugin then loads.
 require_relative 'dialog_helper'
+require_relative '../stand_in_only'
 
 USER_COMMAND_FILE = require_extension_copy(__FILE__)
 TWO_BINDINGS = [['Edit/Copy', 'c'], ['File/Save', 's']].freeze
@@ -100,16 +101,19 @@ class KeyConfigTest < DialogTest
 
   # A link to a folder has no bytes to read, and the rename of a write would replace the link.
   def test_a_file_that_cannot_be_read_is_reported_and_kept
-    elsewhere = File.join(File.dirname(USER_COMMAND_FILE), 'elsewhere')
-    FileUtils.mkdir_p(elsewhere)
-    File.symlink(elsewhere, USER_COMMAND_FILE)
-    TestHost.clear_journal
-    assert_equal 0, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
-                               -> { keys('Tab', 'space') })
-    assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
-                              'It is kept as it is: changes made in this dialog are not saved.']],
-                 TestHost.message_boxes
-    assert File.symlink?(USER_COMMAND_FILE), 'the link was replaced'
+    unless_wine('CreateSymbolicLinkW creates the link (learn.microsoft.com/windows/win32/api/' \
+                'winbase/nf-winbase-createsymboliclinkw); Wine 8 returns success and makes none') do
+      elsewhere = File.join(File.dirname(USER_COMMAND_FILE), 'elsewhere')
+      FileUtils.mkdir_p(elsewhere)
+      File.symlink(elsewhere, USER_COMMAND_FILE)
+      TestHost.clear_journal
+      assert_equal 0, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+                                 -> { keys('Tab', 'space') })
+      assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
+                                'It is kept as it is: changes made in this dialog are not saved.']],
+                   TestHost.message_boxes
+      assert File.symlink?(USER_COMMAND_FILE), 'the link was replaced'
+    end
   end
 
   def test_cancel_without_a_file_creates_none
@@ -133,9 +137,11 @@ class KeyConfigTest < DialogTest
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
     sizes = nil
     shot = nil
+    asked = nil
     run_dialog(-> { keys(*SELECT_COPY) },
+               -> { asked = request_dialog_sizes(@window) },
                lambda {
-                 sizes = window_sizes(@window)
+                 sizes = asked.call
                  shot = save_screenshot(@window, 'key_config_dialog.png')
                  keys('Escape')
                })
