@@ -164,12 +164,14 @@ class DialogTest < Minitest::Test
   def run_dialog(*steps)
     @window = nil
     @step_error = nil
+    @steps_run = 0
     @running = true
     opening_deadline = Time.now + OPEN_TIMEOUT
     TestHost.after(POLL_DELAY) { wait_for_dialog(steps, opening_deadline) }
     result = block_given? ? yield : @object.TWCmdKeyConfig
     @running = false
     raise @step_error if @step_error
+    raise "the dialog closed after #{@steps_run} of #{steps.size} steps" if @steps_run < steps.size
     result
   end
 
@@ -199,9 +201,13 @@ class DialogTest < Minitest::Test
     end
   end
 
+  # A step left waiting when the dialog closed early is dropped: its keys would reach the next
+  # dialog, another test's.
   def run_step(steps, index)
+    return unless @running
     give_focus(@window) if index.zero?
     instance_exec(&steps[index])
+    @steps_run = index + 1
   rescue StandardError, Minitest::Assertion => e
     @step_error = e
     click_cancel
