@@ -153,14 +153,27 @@ void AnswerTaskDialog(HWND box)
     PostMessageA(box, TDM_CLICK_BUTTON, DefaultButton(box), 0);
 }
 
+// A task dialog is a dialog box whose procedure is the common controls' own. The toolkit's
+// dialogs are dialog boxes too, with procedures of their own, and wait for their user.
+bool IsTaskDialog(HWND box)
+{
+    const LONG_PTR procedure = IsWindowUnicode(box) ? GetWindowLongPtrW(box, DWLP_DLGPROC)
+                                                    : GetWindowLongPtrA(box, DWLP_DLGPROC);
+    HMODULE module = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCSTR>(procedure), &module) &&
+           module == GetModuleHandleA("comctl32.dll");
+}
+
 void OnDialogBoxShown(HWND box)
 {
-    if (!GetDlgItem(box, kMessageBoxText)) {
+    if (GetDlgItem(box, kMessageBoxText)) {
+        journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
+        SetTimer(box, kAnswerTimer, 0, AnswerMessageBox);
+    } else if (IsTaskDialog(box)) {
         AnswerTaskDialog(box);
-        return;
     }
-    journal_message_box(WindowText(box), WindowText(GetDlgItem(box, kMessageBoxText)));
-    SetTimer(box, kAnswerTimer, 0, AnswerMessageBox);
 }
 
 LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
