@@ -8,10 +8,25 @@
 namespace {
 
 const LPARAM kKeyTransitionUp = 0x80000000;
+const LPARAM kKeyAltDown = 0x20000000;
+// Unassigned in the table of virtual-key codes: no default processing acts on it.
+const WPARAM kUnassignedKey = 0x97;
 
 bool HostInFront()
 {
     return GetForegroundWindow() == g_extensionState.hostWindow;
+}
+
+// Whether a released Alt was tapped alone, and so enters the menu bar, is the default window
+// procedure's to decide, and Win32 does not say whether a key a hook took still counts as one
+// pressed in between (Wine's does not count it). A taken press while Alt is held is shown to
+// the default processing as a key without meaning, so that the host's menu stays closed.
+void CountTakenKeyForAlt(WPARAM virtualKey, LPARAM keyFlags)
+{
+    if (virtualKey == VK_MENU || !(keyFlags & kKeyAltDown) || (keyFlags & kKeyTransitionUp))
+        return;
+    DefWindowProcA(g_extensionState.hostWindow, WM_SYSKEYDOWN, kUnassignedKey,
+                   keyFlags & ~static_cast<LPARAM>(0x00FF0000));
 }
 
 // Auto-repeats, Alt combinations and F10 all reach the script as key presses.
@@ -20,6 +35,7 @@ bool RelayKey(WPARAM virtualKey, LPARAM keyFlags)
     const UINT message = (keyFlags & kKeyTransitionUp) ? WM_KEYUP : WM_KEYDOWN;
     if (!RelayKeyMessage(message, virtualKey, keyFlags))
         return false;
+    CountTakenKeyForAlt(virtualKey, keyFlags);
     // Only a press brings a WM_HELP, so only a taken press leaves one to swallow.
     if (virtualKey == VK_F1 && message == WM_KEYDOWN)
         g_extensionState.helpPending = true;
