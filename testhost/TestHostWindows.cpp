@@ -14,6 +14,22 @@ HostFrame& Frame()
     return TestHostModule::App().Frame();
 }
 
+const DWORD kActivationStep = 10;
+const DWORD kActivationWait = 3000;
+
+// A foreground window of another process changes once the processes involved have handled the
+// activation; until then GetForegroundWindow may give another window, or none while one is
+// losing its activation (as its documentation says). The stand-in changes it at once.
+void ActivateAndWait(HWND window)
+{
+    SetForegroundWindow(window);
+    MessagePump& pump = TestHostModule::App().Pump();
+    pump.DispatchUntilIdle();
+    for (DWORD waited = 0; GetForegroundWindow() != window && waited < kActivationWait;
+         waited += kActivationStep)
+        pump.Pump(kActivationStep);
+}
+
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
 {
     rb_ary_push(static_cast<VALUE>(list), RubyArgs::Handle(window));
@@ -111,8 +127,7 @@ VALUE TestHostWindows::Foreground(VALUE)
 
 VALUE TestHostWindows::ActivateOtherApplication(VALUE)
 {
-    SetForegroundWindow(Frame().OtherApplication());
-    TestHostModule::App().Pump().DispatchUntilIdle();
+    ActivateAndWait(Frame().OtherApplication());
     return TestHostModule::Finish(Qnil);
 }
 
@@ -120,7 +135,7 @@ VALUE TestHostWindows::ActivateOtherApplication(VALUE)
 VALUE TestHostWindows::ActivateHost(VALUE)
 {
     HWND main = Frame().Main();
-    SetForegroundWindow(main);
+    ActivateAndWait(main);
     HWND focus = GetFocus();
     if (main && focus != main && (!focus || GetAncestor(focus, GA_ROOT) != main))
         SetFocus(main);
