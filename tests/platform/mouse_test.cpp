@@ -33,6 +33,20 @@ protected:
         return only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
                      WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK});
     }
+    // A left click at the view's (10, 10) while another top-level window is active; gives that
+    // window.
+    HWND clickViewWhileAnotherIsActive()
+    {
+        HWND other = makeTop("Other", 600, 100, 100, 100);
+        SetForegroundWindow(other);
+        pump();
+        clearRecord();
+        standin::inject_mouse_move(160, 150);
+        standin::inject_mouse_button(0, false);
+        standin::inject_mouse_button(0, true);
+        pump();
+        return other;
+    }
     HWND top = nullptr, view = nullptr, plain = nullptr;
 };
 
@@ -121,14 +135,7 @@ TEST_F(Mouse, APressInAnInactiveWindowActivatesItBeforeTheButtonMessage)
                   if (w == WM_LBUTTONDOWN) s_activeAtHook = GetActiveWindow();
                   return CallNextHookEx(nullptr, code, w, l);
               }, nullptr, GetCurrentThreadId()), nullptr);
-    HWND other = makeTop("Other", 600, 100, 100, 100);
-    SetForegroundWindow(other);
-    pump();
-    clearRecord();
-    standin::inject_mouse_move(160, 150);
-    standin::inject_mouse_button(0, false);
-    standin::inject_mouse_button(0, true);
-    pump();
+    HWND other = clickViewWhileAnotherIsActive();
     const LPARAM hit = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
     EXPECT_EQ(only({WM_MOUSEACTIVATE}), (std::vector<Rec>{{view, WM_MOUSEACTIVATE, (WPARAM)top, hit},
                                                           {top, WM_MOUSEACTIVATE, (WPARAM)top, hit}}));
@@ -147,18 +154,11 @@ TEST_F(Mouse, APressInAnInactiveWindowActivatesItBeforeTheButtonMessage)
 // The answer decides: MA_NOACTIVATEANDEAT leaves the other window active and drops the press.
 TEST_F(Mouse, TheMouseActivateAnswerCanKeepTheWindowInactiveAndEatThePress)
 {
-    HWND other = makeTop("Other", 600, 100, 100, 100);
-    SetForegroundWindow(other);
     s_override = [this](HWND hwnd, UINT message, WPARAM, LPARAM, bool* handled) -> LRESULT {
         *handled = hwnd == view && message == WM_MOUSEACTIVATE;
         return MA_NOACTIVATEANDEAT;
     };
-    pump();
-    clearRecord();
-    standin::inject_mouse_move(160, 150);
-    standin::inject_mouse_button(0, false);
-    standin::inject_mouse_button(0, true);
-    pump();
+    HWND other = clickViewWhileAnotherIsActive();
     EXPECT_EQ(GetForegroundWindow(), other);
     EXPECT_EQ(buttons(), (std::vector<Rec>{{view, WM_LBUTTONUP, 0, MAKELPARAM(10, 10)}}));
 }
