@@ -60,6 +60,14 @@ def dialog_window
   xdotool_output('search', '--onlyvisible', '--name', "^#{DIALOG_TITLE}$").split.first
 end
 
+# Whether the dialog is on the screen once its call has returned. Windows asks the system's
+# window list: there, an X program run through the build machine's shell after the dialog has
+# closed made every later dialog close as soon as one ran inside it.
+def dialog_shown?
+  return !dialog_window.nil? unless Gem.win_platform?
+  TestHost.top_windows.any? { |_, title, _| title == DIALOG_TITLE }
+end
+
 def xdotool(*args)
   x_program(XDOTOOL, *args)[1] or raise "xdotool #{args.join(' ')} failed"
 end

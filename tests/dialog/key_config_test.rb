@@ -52,7 +52,7 @@ class KeyConfigTest < DialogTest
     TestHost.clear_log
     TestHost.click(*view_point(130, 130))
     refute_empty TestHost.buttons_seen, 'the host takes clicks again'
-    assert_nil dialog_window
+    refute dialog_shown?, 'the dialog is still on the screen'
     assert_equal [%w[c Edit_Copy], %w[q Edit_Copy], %w[s File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
   end
@@ -93,7 +93,7 @@ class KeyConfigTest < DialogTest
     )
     assert_equal 0, result
     assert still_open, 'Escape in the key field closed the dialog'
-    assert_nil dialog_window
+    refute dialog_shown?, 'the dialog is still on the screen'
     assert_equal before, File.binread(USER_COMMAND_FILE)
     assert TestHost.enabled?
     assert host_has_focus?, "focus #{TestHost.focus}"
@@ -138,10 +138,13 @@ class KeyConfigTest < DialogTest
     sizes = nil
     shot = nil
     asked = nil
+    screen = nil
     run_dialog(-> { keys(*SELECT_COPY) },
                -> { asked = request_dialog_sizes(@window) },
                lambda {
                  sizes = asked.call
+                 # While the dialog is open, as dialog_shown? says why.
+                 screen = xdotool_output('getdisplaygeometry').split.map(&:to_i)
                  shot = save_screenshot(@window, 'key_config_dialog.png')
                  keys('Escape')
                })
@@ -150,7 +153,6 @@ class KeyConfigTest < DialogTest
     centred_width = (min_width * 1.3).to_i
     assert_equal [centred_width - 100, (min_height * 1.1).to_i], sizes[:size],
                  "minimum #{sizes[:minimum].inspect}"
-    screen = xdotool_output('getdisplaygeometry').split.map(&:to_i)
     # A dialog larger than the screen is kept at its top left corner.
     centred = [(screen[0] - centred_width) / 2, (screen[1] - sizes[:size][1]) / 2]
     assert_equal centred.map { |c| [c, 0].max }, sizes[:position]
