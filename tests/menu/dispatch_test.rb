@@ -197,10 +197,7 @@ class MenuDispatchTest < MenuTest
     undo = TestHost.add_menu_item('Tools', 'All Undo')
     assert_equal 9648, id('Tools/All Look')
     refute_includes [0, 9648], id('Tools/All Undo')
-    send_path('Tools/All Look')
-    send_path('Tools/All Undo')
-    assert_equal [look, undo], TestHost.commands_run
-    assert_empty keys_typed
+    assert_paths_run(['Tools/All Look', 'Tools/All Undo'], [look, undo])
   ensure
     TestHost.remove_menu_item('Tools/All Look') if look
     TestHost.remove_menu_item('Tools/All Undo') if undo
@@ -215,9 +212,7 @@ class MenuDispatchTest < MenuTest
     TestHost.add_submenu('Tools', 'Morph')
     child = TestHost.add_menu_item('Tools/Morph', 'Child')
     assert_equal 14539, id('Tools/Morph/Child')
-    send_path('Tools/Morph/Child')
-    assert_equal [child], TestHost.commands_run
-    assert_empty keys_typed
+    assert_paths_run(['Tools/Morph/Child'], [child])
   ensure
     TestHost.remove_menu_item('Tools/Morph') if TestHost.menu_texts('Tools').include?('Morph')
   end

@@ -126,10 +126,7 @@ class MenuLookupTest < MenuTest
     refute_equal 0, id('Scenes(S)/Play')
     assert_equal id('Scenes(S)/Play'), id('&Scenes(&S)/Play'), 'the title matches with its mnemonics too'
     assert_equal 0, id('Scenes/Play')
-    send_path('Edit/Options(O)')
-    send_path('Scenes(S)/Play')
-    assert_equal [options, play], TestHost.commands_run
-    assert_empty keys_typed
+    assert_paths_run(['Edit/Options(O)', 'Scenes(S)/Play'], [options, play])
   ensure
     TestHost.remove_menu_item('Edit/Options(O)') if options
     TestHost.remove_menu_item('Scenes(S)') if play
@@ -148,10 +145,7 @@ class MenuLookupTest < MenuTest
     }.each { |path, expected| assert_equal expected, id(path), path.inspect }
     refute_equal 0, id('Tools/Save & Close')
     refute_equal 0, id('File & Stuff/Open')
-    send_path('Tools/Save & Close')
-    send_path('File & Stuff/Open')
-    assert_equal [save, open], TestHost.commands_run
-    assert_empty keys_typed
+    assert_paths_run(['Tools/Save & Close', 'File & Stuff/Open'], [save, open])
     # The last element must be the label as shown.
     send_path('Tools/Save && Close')
     assert_equal [save, open], TestHost.commands_run

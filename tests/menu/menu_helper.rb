@@ -54,6 +54,14 @@ class MenuTest < Minitest::Test
     @script.TWSendMenuAction(path)
   end
 
+  # Sends each path and checks that the host ran exactly these commands, each by its own
+  # command and none through the keystroke fallback.
+  def assert_paths_run(paths, commands)
+    paths.each { |path| send_path(path) }
+    assert_equal commands, TestHost.commands_run, paths.inspect
+    assert_empty keys_typed, paths.inspect
+  end
+
   # The keys sent since the journal was last cleared, as [virtual key, scan code, flags].
   def keys_typed
     TestHost.synthetic_input.select { |kind, *| kind == :key }.map { |_, vk, scan, flags, _| [vk, scan, flags] }
