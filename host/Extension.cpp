@@ -1,6 +1,7 @@
 #include "host/Extension.h"
 
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "host/ExtensionState.h"
@@ -143,6 +144,24 @@ bool StartExtension(TapWireApp* app)
         return false;
     }
     return InstallHooks();
+}
+
+bool PrepareLibrary()
+{
+    if (SecondCopyGuard::OtherCopyFolder())
+        return false;
+#ifdef NDEBUG
+    // The toolkit logs debug messages by default; the release build must show none.
+    wxLog::SetLogLevel(wxLOG_Info);
+#endif
+    ToolkitBridge::Install();
+    return true;
+}
+
+void RefuseSecondCopy()
+{
+    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
+        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
 }
 
 // A library that stayed loaded after a failed start fails the require, so that the script

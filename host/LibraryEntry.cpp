@@ -6,14 +6,11 @@
 
 #include <dlfcn.h>
 
-#include <wx/log.h>
-
-#include <ruby.h>
-
 #include "host/Extension.h"
-#include "host/SecondCopyGuard.h"
 #include "host/ToolkitBridge.h"
 #include "platform/standin.h"
+
+#include <ruby.h>
 
 namespace {
 
@@ -31,13 +28,8 @@ public:
         : m_instance(LibraryInstance()),
           m_attached(false)
     {
-        if (SecondCopyGuard::OtherCopyFolder())
+        if (!PrepareLibrary())
             return;
-#ifdef NDEBUG
-        // The toolkit logs debug messages by default; the release build must show none.
-        wxLog::SetLogLevel(wxLOG_Info);
-#endif
-        ToolkitBridge::Install();
         m_attached = DllMain(m_instance, DLL_PROCESS_ATTACH, nullptr) != FALSE;
         if (!m_attached) {
             // As the Windows loader does after a failed attach.
@@ -67,8 +59,7 @@ LibraryEntry s_libraryEntry;
 
 extern "C" __attribute__((visibility("default"))) void Init_TapWire()
 {
-    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
-        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
+    RefuseSecondCopy();
     if (!s_libraryEntry.Attached())
         rb_raise(rb_eLoadError, "TapWire: the library's initialization routine failed");
     InitExtension();

@@ -4,12 +4,7 @@
 // A FALSE at attach fails LoadLibrary, so require fails with LoadError by itself; the detach
 // runs before the static destructors, this file's among them.
 
-#include <ruby.h>
-
-#include <wx/log.h>
-
 #include "host/Extension.h"
-#include "host/SecondCopyGuard.h"
 #include "host/ToolkitBridge.h"
 
 namespace {
@@ -17,21 +12,18 @@ namespace {
 class LibraryEntry {
 public:
     LibraryEntry()
+        : m_prepared(PrepareLibrary())
     {
-        if (SecondCopyGuard::OtherCopyFolder())
-            return;
-#ifdef NDEBUG
-        // The toolkit logs debug messages by default; the release build must show none.
-        wxLog::SetLogLevel(wxLOG_Info);
-#endif
-        ToolkitBridge::Install();
     }
 
     ~LibraryEntry()
     {
-        if (!SecondCopyGuard::OtherCopyFolder())
+        if (m_prepared)
             ToolkitBridge::Uninstall();
     }
+
+private:
+    bool m_prepared;
 };
 
 LibraryEntry s_libraryEntry;
@@ -40,7 +32,6 @@ LibraryEntry s_libraryEntry;
 
 extern "C" __declspec(dllexport) void Init_TapWire()
 {
-    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
-        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
+    RefuseSecondCopy();
     InitExtension();
 }
