@@ -64,7 +64,7 @@ void MenuPathIndex::AddMenu(wxMenu* menu)
         m_labels.resize(start + text.length());
         const size_t length = MenuLabel::Write(text.wx_str(), text.length(), &m_labels[start]);
         m_labels.resize(start + length);
-        m_entries.push_back({menu, item, start, length});
+        m_entries.push_back({menu, item, item->GetId(), item->IsSeparator(), start, length});
         if (wxMenu* submenu = item->GetSubMenu())
             AddMenu(submenu);
     }
@@ -78,15 +78,14 @@ void MenuPathIndex::AddEntries()
     m_byId.assign(m_byLabel.size(), -1);
     for (size_t n = 0; n < m_entries.size(); ++n) {
         const Entry& entry = m_entries[n];
-        const int id = entry.item->GetId();
-        const size_t idSlot = Probe(m_byId, IdHash(id), [id](const Entry& other) {
-            return other.item->GetId() == id;
-        });
+        const int id = entry.id;
+        const size_t idSlot =
+            Probe(m_byId, IdHash(id), [id](const Entry& other) { return other.id == id; });
         if (m_byId[idSlot] < 0)
             m_byId[idSlot] = static_cast<int>(n);
         else
             m_sharedIds.insert(id);
-        if (entry.item->IsSeparator())
+        if (entry.separator)
             continue;
         const std::wstring_view label = LabelOf(entry);
         const size_t labelSlot =
@@ -191,9 +190,8 @@ const MenuPathIndex::Entry* MenuPathIndex::FindEntryById(int id) const
 {
     if (m_byId.empty())
         return nullptr;
-    const int n = m_byId[Probe(m_byId, IdHash(id), [id](const Entry& entry) {
-        return entry.item->GetId() == id;
-    })];
+    const int n =
+        m_byId[Probe(m_byId, IdHash(id), [id](const Entry& entry) { return entry.id == id; })];
     return n < 0 ? nullptr : &m_entries[static_cast<size_t>(n)];
 }
 

@@ -34,9 +34,12 @@ public:
     bool HasLabel(const wxMenuItem* item, std::wstring_view label) const;
 
 private:
+    // The id is kept beside the item, so that probing the tables reads no item.
     struct Entry {
         const wxMenu* menu;
         wxMenuItem* item;
+        int id;
+        bool separator;
         size_t labelStart;   // in m_labels
         size_t labelLength;
     };
