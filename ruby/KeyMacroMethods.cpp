@@ -86,8 +86,8 @@ VALUE MethodSendKeyMacro(VALUE, VALUE text)
 // bits raises RangeError and a non-number TypeError; the second is then not used.
 VALUE MethodGetKeyInfo(VALUE, VALUE keyCode, VALUE extra)
 {
-    const UINT code = static_cast<UINT>(rb_num2uint(keyCode));
-    rb_num2uint(extra);
+    const UINT code = static_cast<UINT>(NUM2UINT(keyCode));
+    static_cast<void>(NUM2UINT(extra));
     RubyClassHandler* handler = g_extensionState.handler;
     handler->m_keyInfoName = KeyNameText(code);
     handler->m_keyInfoMacro = KeyMacroText(*handler->m_player, code);

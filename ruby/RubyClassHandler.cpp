@@ -2,6 +2,7 @@
 
 #include "host/ExtensionState.h"
 #include "macro/KeyMacroPlayer.h"
+#include "ruby/RubyApiVersion.h"
 #include "ruby/RubyMethods.h"
 
 namespace {
@@ -191,7 +192,7 @@ VALUE MethodInitialize(VALUE self)
 {
     RubyClassHandler* handler = g_extensionState.handler;
     if (!handler->HasFinalizer(self)) {
-        rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
+        rb_define_finalizer(self, NewProcFromBlockFunction(FinalizeObject, self));
         handler->NoteFinalizer(self);
     }
     handler->RegisterObject(self);
