@@ -148,6 +148,39 @@ TEST_F(Keyboard, AltAndF10GiveSystemKeyMessages)
                                         {top, WM_SYSKEYUP, VK_F10, (LPARAM)0xC0440001}}));
 }
 
+// Alt+F4 is the window menu's Close, whichever window has the focus: its top-level window gets
+// SC_CLOSE, then WM_CLOSE, which the default processing answers by destroying it.
+TEST_F(Keyboard, AltF4ClosesTheTopLevelWindowOfTheFocus)
+{
+    SetFocus(makeChild(top));
+    tap(VK_F4);
+    pump();
+    EXPECT_TRUE(IsWindow(top)) << "F4 alone";
+    clearRecord();
+    press(VK_MENU);
+    tap(VK_F4);
+    release(VK_MENU);
+    pump();
+    EXPECT_EQ(only({WM_SYSCOMMAND, WM_CLOSE}),
+              (std::vector<Rec>{{top, WM_SYSCOMMAND, SC_CLOSE, 0}, {top, WM_CLOSE, 0, 0}}));
+    EXPECT_FALSE(IsWindow(top));
+}
+
+// A window that answers WM_CLOSE itself decides whether it closes.
+TEST_F(Keyboard, AltF4LeavesAWindowThatKeepsItsCloseOpen)
+{
+    s_override = [](HWND, UINT message, WPARAM, LPARAM, bool* handled) {
+        *handled = message == WM_CLOSE;
+        return LRESULT(0);
+    };
+    press(VK_MENU);
+    tap(VK_F4);
+    release(VK_MENU);
+    pump();
+    EXPECT_EQ(only({WM_CLOSE}).size(), 1u);
+    EXPECT_TRUE(IsWindow(top));
+}
+
 TEST_F(Keyboard, AutoRepeatGivesRepeatedKeyDowns)
 {
     press('K');
