@@ -111,6 +111,15 @@ bool ModifierDown(const BYTE* keys)
     return ((keys[VK_SHIFT] | keys[VK_CONTROL] | keys[VK_MENU]) & 0x80) != 0;
 }
 
+bool AllDigits(const std::string& text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 KeyMacroPlayer::KeyMacroPlayer()
@@ -313,18 +322,20 @@ void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
 }
 
 // The digits are typed on the numeric keypad (VK_NUMPAD0 is '0' + 48) while Alt is down;
-// the system composes the character when Alt goes up. Another character gives the key whose
-// number that is; keybd_event takes a byte, so the key's scan code and extended flag are looked
-// up for that byte too.
+// the system composes the character when Alt goes up. Any other character would give the key
+// of its number plus 48, a letter an F-key under Alt ("C" is Alt+F4, which closes the host), so
+// a code that is not all digits types nothing.
 void KeyMacroPlayer::EnterAltCode(const std::string& digits)
 {
+    if (!AllDigits(digits))
+        return;
     bool pressAlt = (m_modifierState & kHeldAlt) == 0;
     if (pressAlt) {
         keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
         Wait(m_pressDelay);
     }
     for (char d : digits)
-        TapKey((static_cast<unsigned char>(d) + 48) & 0xFF, false);
+        TapKey(VK_NUMPAD0 + (d - '0'), false);
     if (pressAlt) {
         keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
         Wait(m_releaseDelay);

@@ -259,10 +259,14 @@ const MacroCase kMacroCases[] = {
     {"NumpadEnterIgnoresRepeatCount", "", "{NUMPADENTER 3}", "ENTER+* w1 ENTER-* w5"},
     {"AscDigits", "", "{ASC 0233}", "<0233>"},
     {"AscAlone", "", "{ASC}", "<>"},
-    {"AscOtherCharacterShiftsBy48", "", "{ASC 1a}", "ALT+ w1 NUM1+ w1 NUM1- w5 F2+ w1 F2- w5 ALT- w5"},
+    // Another character than a digit would be tapped under Alt as its code plus 48: "C" is F4.
+    {"AscLetterTypesNothing", "", "{ASC C}", ""},
+    {"AscDigitsAndLetterTypeNothing", "", "{ASC 1C}", ""},
+    {"AscSignTypesNothing", "", "{ASC -5}", ""},
+    {"AscNothingUnderHeldAltEither", "{ALTDOWN}", "{ASC 6a}", ""},
+    {"MacroPlaysOnAfterAscLetter", "", "{ASC 1a}b", "[B]"},
     {"AscUnderHeldAlt", "{ALTDOWN}", "{ASC 65}", "NUM6+ w1 NUM6- w5 NUM5+ w1 NUM5- w5"},
-    // 0xF1 + 48 is 289: the byte that reaches keybd_event is 33, VK_PRIOR, an extended key.
-    {"AscHighByteIsTheKeyOfItsLowByte", "", "{ASC \xc3\xb1}", "ALT+ w1 vk33+* w1 vk33-* w5 ALT- w5"},
+    {"AscHighByteTypesNothing", "", "{ASC \xc3\xb1}", ""},
     {"Wait", "", "{WAIT 250}", "w250"},
     {"WaitWithoutArgument", "", "{WAIT}", "w0"},
     {"WaitNonNumeric", "", "{WAIT soon}", "w0"},

@@ -116,6 +116,18 @@ class KeyMacroTest < Minitest::Test
     assert_equal 'ab', TestHost.text_typed
   end
 
+  # A letter in a code once gave an F-key under Alt ("C" is Alt+F4, which closed the host):
+  # a code that is not all digits types nothing, and the macro goes on.
+  def test_a_code_with_other_characters_than_digits_types_nothing
+    window = TestHost.main_window
+    play('x{ASC C}y{ASC 1C}z{ASC 6a}')
+    assert_equal 'xyz', TestHost.text_typed
+    assert_includes TestHost.top_windows.map(&:first), window
+    refute TestHost.menu_open?
+    f_keys = TestHost.synthetic_input.select { |kind, vk, *| kind == :key && (VK_F1..VK_F1 + 23).cover?(vk) }
+    assert_empty f_keys
+  end
+
   def test_a_non_string_macro_raises_before_anything_is_sent
     assert_raises(TypeError) { @tapwire.SendKeyMacro(65) }
     assert_empty TestHost.synthetic_input
