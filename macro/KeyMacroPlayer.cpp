@@ -129,18 +129,25 @@ KeyMacroPlayer::KeyMacroPlayer()
       m_modifierState(0),
       m_shiftScan(static_cast<int>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC))),
       m_controlScan(static_cast<int>(MapVirtualKeyA(VK_CONTROL, MAPVK_VK_TO_VSC))),
-      m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC)))
+      m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC))),
+      m_keys()
 {
 }
 
 // Held modifiers stay down on purpose: the script that held them lets them go.
 KeyMacroPlayer::~KeyMacroPlayer() = default;
 
+// The key state read here already holds what earlier macros sent: each leaves every toggle as
+// it found it, and their input is retrieved in order.
 void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
 {
     HWND host = g_extensionState.hostWindow;
     SetFocus(host);
     SetForegroundWindow(host);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    for (int vk = 0; vk < 256; ++vk)
+        m_keys[vk] = keys[vk] & 0x81;
     int previousCaps = m_normaliseCapsLock ? SetToggle(VK_CAPITAL, 0) : 0;
     WaitForUserModifiers(attachWindow);
     // The macro language works on the host's 8-bit code page.
@@ -331,13 +338,13 @@ void KeyMacroPlayer::EnterAltCode(const std::string& digits)
         return;
     bool pressAlt = (m_modifierState & kHeldAlt) == 0;
     if (pressAlt) {
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+        SendKey(VK_MENU, m_altScan, 0);
         Wait(m_pressDelay);
     }
     for (char d : digits)
         TapKey(VK_NUMPAD0 + (d - '0'), false);
     if (pressAlt) {
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_MENU, m_altScan, KEYEVENTF_KEYUP);
         Wait(m_releaseDelay);
     }
 }
@@ -347,14 +354,26 @@ void KeyMacroPlayer::ClearOneShot()
     m_modifierState &= kHeldMask;
 }
 
+// A press of a key that is up flips the low bit of its state once processed, a toggle key's
+// light with it; a press of a key already down repeats it.
+void KeyMacroPlayer::SendKey(int vk, int scan, unsigned int flags)
+{
+    keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(scan), flags, 0);
+    unsigned char& key = m_keys[vk & 0xFF];
+    if (flags & KEYEVENTF_KEYUP)
+        key &= ~0x80;
+    else
+        key = static_cast<unsigned char>(((key & 0x80) ? key : key ^ 0x01) | 0x80);
+}
+
 void KeyMacroPlayer::PressKey(int vk, bool forceExtended)
 {
-    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended), 0);
+    SendKey(vk, ScanCode(vk), KeyFlags(vk, forceExtended));
 }
 
 void KeyMacroPlayer::ReleaseKey(int vk, bool forceExtended)
 {
-    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended) | KEYEVENTF_KEYUP, 0);
+    SendKey(vk, ScanCode(vk), KeyFlags(vk, forceExtended) | KEYEVENTF_KEYUP);
 }
 
 void KeyMacroPlayer::TapKey(int vk, bool forceExtended)
@@ -365,15 +384,17 @@ void KeyMacroPlayer::TapKey(int vk, bool forceExtended)
     Wait(m_releaseDelay);
 }
 
-// Toggle keys are never sent extended, whatever the key.
+// Toggle keys are never sent extended, whatever the key. The state is the one the key will
+// have once this macro's own earlier input has been processed, not the thread's, which does
+// not see that input before the macro ends.
 int KeyMacroPlayer::SetToggle(int vk, int wanted)
 {
-    int state = GetKeyState(vk) & 1;
+    int state = m_keys[vk & 0xFF] & 1;
     if (state != (wanted ? 1 : 0)) {
         BYTE scan = ScanCode(vk);
-        keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+        SendKey(vk, scan, 0);
         Wait(m_pressDelay);
-        keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+        SendKey(vk, scan, KEYEVENTF_KEYUP);
         Wait(m_releaseDelay);
     }
     return state;
@@ -390,22 +411,22 @@ void KeyMacroPlayer::PressModifiers(unsigned int needs)
     if ((needs & kNeedShift) && !(m_modifierState & kHeldShift))
         m_modifierState |= kOneShotShift;
     if (m_modifierState & kOneShotShift)
-        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), 0, 0);
+        SendKey(VK_SHIFT, m_shiftScan, 0);
     if (m_modifierState & kOneShotCtrl)
-        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), 0, 0);
+        SendKey(VK_CONTROL, m_controlScan, 0);
     if (m_modifierState & kOneShotAlt)
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+        SendKey(VK_MENU, m_altScan, 0);
     Wait(m_pressDelay);
 }
 
 void KeyMacroPlayer::ReleaseModifiers()
 {
     if (m_modifierState & kOneShotAlt)
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_MENU, m_altScan, KEYEVENTF_KEYUP);
     if (m_modifierState & kOneShotCtrl)
-        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_CONTROL, m_controlScan, KEYEVENTF_KEYUP);
     if (m_modifierState & kOneShotShift)
-        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_SHIFT, m_shiftScan, KEYEVENTF_KEYUP);
     Wait(m_releaseDelay);
 }
 

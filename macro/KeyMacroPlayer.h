@@ -52,6 +52,7 @@ public:
 
 private:
     void WaitForUserModifiers(wxWindow* attachWindow);
+    void SendKey(int vk, int scan, unsigned int flags);
     void Interpret(const std::string& macro);
     void TypeCharacter(char c);
     void TypeByCode(char c);
@@ -74,4 +75,9 @@ private:
     int m_shiftScan;
     int m_controlScan;
     int m_altScan;
+
+    // Per virtual key, its down (0x80) and toggle (0x01) bits once the input this macro sent
+    // has been processed: the thread's own key state changes only as the host's loop retrieves
+    // that input, after the macro.
+    unsigned char m_keys[256];
 };

@@ -218,7 +218,7 @@ const MacroCase kMacroCases[] = {
     {"EndOnTapsWithoutExtended", "", "{END ON}", "END+ w1 END- w5"},
     {"MenuIsTheAppsKey", "", "{MENU}", "w1 APPS+* w1 APPS-* w5 w5"},
     {"RightCtrlIsExtended", "", "{RCTRL}", "w1 RCTRL+* w1 RCTRL-* w5 w5"},
-    {"CapsLockOn", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5"},
+    {"CapsLockOnUntilTheMacroEnds", "", "{CAPSLOCK ON}a", "CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5"},
     {"CapsLockOffWhenOff", "", "{CAPSLOCK OFF}", ""},
     {"NotAKeywordTypedAsWritten", "", "{hello world}",
      "[H] [E] [L] [L] [O] [SPACE] [W] [O] [R] [L] [D]"},
@@ -279,10 +279,10 @@ const MacroCase kMacroCases[] = {
     {"NotInCodePageBecomesQuestionMark", "", "\xcf\x89", "[+OEM2]"},
     {"PrefixNotPressedForCodedCharacter", "", "!\xc3\xa9" "a", "<065513> [A]"},
     {"CodedCharacterEndsPrefixInText", "", "+{a\xc3\xa9" "b}", "[+A] <065513> [B]"},
-    // Nothing retrieves the input while the macro plays, so at the end the key state still
-    // reports Caps Lock on and the second SetToggle sends nothing.
-    {"CapsLockSwitchedOffFirst", "", "a", "CAPS+ w1 CAPS- w5 [A]", VK_CAPITAL},
-    {"CapsLockOffBeforeOnToken", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5", VK_CAPITAL},
+    // Nothing retrieves the input while the macro plays, so the key state still reports Caps
+    // Lock on at the end; the player counts its own tap, and taps it on again.
+    {"CapsLockSwitchedOffFirstAndOnAgain", "", "a", "CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5", VK_CAPITAL},
+    {"CapsLockOffBeforeOnToken", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5 CAPS+ w1 CAPS- w5", VK_CAPITAL},
     {"EndOnWhenOn", "", "{END ON}", "", VK_END},
     {"EndOffWhenOn", "", "{END OFF}", "END+ w1 END- w5", VK_END},
     {"NumLockOffWhenOn", "", "{NUMLOCK OFF}", "vk144+ w1 vk144- w5", VK_NUMLOCK},
@@ -320,6 +320,28 @@ TEST_F(PlayerTest, CapsLockSwitchedBackOnWhenTheKeyStateSawItGoOff)
     standin::set_sleep_observer(RetrieveInput);
     EXPECT_EQ(Play("a"), Expand("CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5"));
     EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+}
+
+// Whatever a macro does with Caps Lock, short of leaving its key held, and whether or not the
+// host's loop retrieves the input while it plays, the user finds Caps Lock as it was, also after
+// two macros in a row.
+TEST_F(PlayerTest, CapsLockEndsAsTheUserHadIt)
+{
+    const char* const macros[] = {"a", "{CAPSLOCK ON}a", "{CAPSLOCK OFF}", "{CAPSLOCK}", "{CAPSLOCK 3}",
+                                  "{CAPSLOCK DOWN}{CAPSLOCK UP}", "{CAPSLOCK DOWN}{CAPSLOCK DOWN}{CAPSLOCK UP}"};
+    for (const int caps : {0, 1}) {
+        for (const bool retrieving : {false, true}) {
+            for (const char* macro : macros) {
+                SetKeys({{VK_CAPITAL, static_cast<BYTE>(caps)}});
+                standin::set_sleep_observer(retrieving ? RetrieveInput : nullptr);
+                Play(macro);
+                Play("b");
+                RetrieveInput(0);
+                EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, caps)
+                    << "'" << macro << "' with Caps Lock " << caps << (retrieving ? ", retrieved meanwhile" : "");
+            }
+        }
+    }
 }
 
 TEST_F(PlayerTest, EmptyMacroStillBringsTheHostForward)

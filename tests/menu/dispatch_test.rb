@@ -114,6 +114,18 @@ class MenuDispatchTest < MenuTest
     [*parent.split('/'), text.split("\t").first.gsub(/&(&?)/) { Regexp.last_match(1) }]
   end
 
+  # The fallback's keys are typed with Caps Lock off, and leave it as the user had it.
+  def test_the_fallback_keeps_the_users_caps_lock
+    TestHost.caps_lock = true
+    send_path('View/Nothing')
+    TestHost.pump
+    assert popup_opened?('View')
+    close_menus
+    assert_equal [false, true], TestHost.key_state(VK_CAPITAL)
+  ensure
+    TestHost.caps_lock = false
+  end
+
   def test_the_fallback_goes_on_into_the_selections_submenu
     expected = typed_by('!E{UP}{RIGHT}')
     ['Component (1 in model)', 'Group (2)', 'Entities (3)'].each do |last|
