@@ -15,11 +15,6 @@ namespace {
 // How often the player looks again whether the user has let go of Shift, Ctrl and Alt.
 const DWORD kModifierPollMs = 128;
 
-void Wait(int delay)
-{
-    Sleep(delay < 1 ? 1 : delay);
-}
-
 std::string UpperCase(std::string word)
 {
     for (char& c : word)
@@ -78,12 +73,12 @@ KeyMode ReadMode(const std::string& word, int& count)
 
 // Sleep takes an unsigned count, so a negative pause would never end; a huge one would freeze
 // the host's user-interface thread for as long, since the player does not pump messages.
-DWORD ReadWait(const std::string& word)
+unsigned int ReadWait(const std::string& word)
 {
     long ms = 0;
     if (!ReadNumber(word, ms) || ms < 0)
         return 0;
-    return ms > KeyMacroPlayer::kLongestWait ? KeyMacroPlayer::kLongestWait : static_cast<DWORD>(ms);
+    return ms > KeyMacroPlayer::kLongestWait ? KeyMacroPlayer::kLongestWait : static_cast<unsigned int>(ms);
 }
 
 unsigned int PrefixBit(char c)
@@ -130,7 +125,10 @@ KeyMacroPlayer::KeyMacroPlayer()
       m_shiftScan(static_cast<int>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC))),
       m_controlScan(static_cast<int>(MapVirtualKeyA(VK_CONTROL, MAPVK_VK_TO_VSC))),
       m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC))),
-      m_keys()
+      m_keys(),
+      m_playStart(0),
+      m_waited(0),
+      m_cutShort(false)
 {
 }
 
@@ -139,7 +137,7 @@ KeyMacroPlayer::~KeyMacroPlayer() = default;
 
 // The key state read here already holds what earlier macros sent: each leaves every toggle as
 // it found it, and their input is retrieved in order.
-void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
+bool KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
 {
     HWND host = g_extensionState.hostWindow;
     SetFocus(host);
@@ -150,10 +148,12 @@ void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
         m_keys[vk] = keys[vk] & 0x81;
     int previousCaps = m_normaliseCapsLock ? SetToggle(VK_CAPITAL, 0) : 0;
     WaitForUserModifiers(attachWindow);
+    StartClock();
     // The macro language works on the host's 8-bit code page.
     Interpret(HostCodePage::ToBytes(macro));
     if (m_normaliseCapsLock)
         SetToggle(VK_CAPITAL, previousCaps);
+    return !m_cutShort;
 }
 
 wxString KeyMacroPlayer::KeywordForCode(int code) const
@@ -178,13 +178,62 @@ void KeyMacroPlayer::WaitForUserModifiers(wxWindow* attachWindow)
     AttachThreadInput(current, target, FALSE);
 }
 
+// The time a macro has taken is what it asked to wait, or the time that has passed when that is
+// longer: Sleep may sleep longer than asked, and sending input takes time of its own.
+void KeyMacroPlayer::StartClock()
+{
+    m_playStart = GetTickCount();
+    m_waited = 0;
+    m_cutShort = false;
+}
+
+unsigned int KeyMacroPlayer::Spent() const
+{
+    const unsigned int elapsed = GetTickCount() - m_playStart;
+    return elapsed > m_waited ? elapsed : m_waited;
+}
+
+// Once out of time, everything that is left is cut.
+bool KeyMacroPlayer::OutOfTime()
+{
+    if (Spent() < kLongestPlayMs)
+        return false;
+    m_cutShort = true;
+    return true;
+}
+
+void KeyMacroPlayer::Wait(int delay)
+{
+    const unsigned int ms = delay < 1 ? 1 : static_cast<unsigned int>(delay);
+    Sleep(ms);
+    m_waited += ms;
+}
+
+// A pause lasts at most what is left of the macro's time.
+void KeyMacroPlayer::Pause(unsigned int ms)
+{
+    const unsigned int spent = Spent();
+    const unsigned int left = spent < kLongestPlayMs ? kLongestPlayMs - spent : 0;
+    if (ms > left) {
+        ms = left;
+        m_cutShort = true;
+    }
+    Sleep(ms);
+    m_waited += ms;
+}
+
 // A "{" after the last "}" has no token to end; knowing where that is keeps a long run of them
-// from searching the rest of the macro once each.
+// from searching the rest of the macro once each. Prefixes left pending when time runs out
+// belong to the part that is not played.
 void KeyMacroPlayer::Interpret(const std::string& macro)
 {
     const size_t lastClose = macro.rfind('}');
     size_t pos = 0;
     while (pos < macro.size()) {
+        if (OutOfTime()) {
+            ClearOneShot();
+            return;
+        }
         char c = macro[pos];
         if (unsigned int bit = PrefixBit(c)) {
             m_modifierState |= bit;
@@ -235,8 +284,8 @@ void KeyMacroPlayer::RunToken(const std::string& token)
     SplitWords(token, first, second);
     int index = KeyMacroKeywords::FindKeyword(first.data(), first.size());
     if (index < 0) {
-        for (char c : token)
-            TypeCharacter(c);
+        for (size_t i = 0; i < token.size() && !OutOfTime(); ++i)
+            TypeCharacter(token[i]);
         return;
     }
     int count = 1;
@@ -258,7 +307,7 @@ void KeyMacroPlayer::RunKey(int vk, KeyMode mode, int count)
     case KeyMode::Off: SetToggle(vk, 0); break;
     case KeyMode::Tap:
         PressModifiers(0);
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && !OutOfTime(); ++i)
             TapKey(vk, false);
         ReleaseModifiers();
         break;
@@ -286,7 +335,7 @@ void KeyMacroPlayer::RunAction(int action, KeyMode mode, const std::string& argu
     case MacroAction::ShiftUp: SetHeld(kHeldShift, VK_SHIFT, false); break;
     case MacroAction::NumpadEnter: TapNumpadEnter(mode); break;
     case MacroAction::Asc: EnterAltCode(argument); break;
-    case MacroAction::Wait: Sleep(ReadWait(argument)); break;
+    case MacroAction::Wait: Pause(ReadWait(argument)); break;
     }
 }
 
@@ -331,7 +380,7 @@ void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
 // The digits are typed on the numeric keypad (VK_NUMPAD0 is '0' + 48) while Alt is down;
 // the system composes the character when Alt goes up. Any other character would give the key
 // of its number plus 48, a letter an F-key under Alt ("C" is Alt+F4, which closes the host), so
-// a code that is not all digits types nothing.
+// a code that is not all digits types nothing. A code is typed whole, whatever the time.
 void KeyMacroPlayer::EnterAltCode(const std::string& digits)
 {
     if (!AllDigits(digits))

@@ -425,6 +425,64 @@ TEST_F(PlayerTest, RepeatCountsStopAtTenThousandTaps)
     }
 }
 
+size_t PressesOf(int vk)
+{
+    size_t presses = 0;
+    for (const standin::JournalEntry& e : standin::journal())
+        presses += e.kind == standin::JournalKind::Key && e.vk == vk && !(e.flags & KEYEVENTF_KEYUP);
+    return presses;
+}
+
+unsigned long Slept()
+{
+    unsigned long ms = 0;
+    for (const standin::JournalEntry& e : standin::journal())
+        ms += e.kind == standin::JournalKind::Sleep ? e.sleepMs : 0;
+    return ms;
+}
+
+// One macro plays for a minute at most in all, waits and taps together (a plain character
+// takes 12 ms, a tap of a keyword 6); whatever is left then is not played.
+TEST_F(PlayerTest, AMacroPlaysForAMinuteAtMost)
+{
+    const struct {
+        std::string macro;
+        int vk;
+        size_t presses;
+        bool whole;
+        unsigned long slept;
+    } cases[] = {
+        {std::string(10000, 'a'), 'A', 5000, false, 60000},
+        {"{WAIT 999999999}{WAIT 999999999}", 'A', 0, false, 60000},
+        {"{WAIT 59990}{WAIT 20}a", 'A', 0, false, 60000},
+        {"{ENTER 99999999}{ENTER 99999999}", VK_RETURN, 10000, false, 60006},
+        {"{WAIT 59995}{ab}", 'A', 1, false, 60007},
+        {"{WAIT 59995}{ab}", 'B', 0, false, 60007},
+        {"{WAIT 59000}{ENTER 100}", VK_RETURN, 100, true, 59606},
+        {"{WAIT 59988}a", 'A', 1, true, 60000},
+    };
+    for (const auto& c : cases) {
+        standin::clear_journal();
+        const std::string shown = c.macro.substr(0, 40);
+        EXPECT_EQ(m_player->Play(wxString::FromUTF8(c.macro.c_str()), nullptr), c.whole) << shown;
+        EXPECT_EQ(PressesOf(c.vk), c.presses) << shown;
+        EXPECT_EQ(Slept(), c.slept) << shown;
+    }
+}
+
+// Time runs out inside a repeated tap: the keys it pressed are still let go, Caps Lock is set as
+// it was, the prefix of a key that is not played is dropped, and the next macro has a minute of
+// its own.
+TEST_F(PlayerTest, WhatRunsOutOfTimeLeavesNothingBehind)
+{
+    SetKeys({{VK_CAPITAL, 0x01}});
+    EXPECT_EQ(Play("{WAIT 59990}^{ENTER 10}!"),
+              Expand("CAPS+ w1 CAPS- w5 w59990 CTRL+ w1 ENTER+ w1 ENTER- w5 ENTER+ w1 ENTER- w5 CTRL- w5 "
+                     "CAPS+ w1 CAPS- w5"));
+    SetKeys({});
+    EXPECT_EQ(Play("{WAIT 59994}e"), Expand("w59994 [E]"));
+}
+
 // A Ruby string may hold a NUL; the word it ends is no keyword, and the token is typed as text.
 TEST_F(PlayerTest, NulInsideAWordIsPartOfIt)
 {
