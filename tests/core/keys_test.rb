@@ -84,7 +84,7 @@ class KeysTest < CoreTest
   # A shortcut prepares the host's menus as if they were to be shown, but opens none: the
   # releases of its keys and every later key are relayed, after an enabled command (Ctrl+C runs
   # Edit/Copy) as after a grayed one (Ctrl+Y, Redo, runs nothing), and a handled F1 opens no help.
-  # Ctrl's own release still counts Ctrl (below).
+  # Ctrl's own release still counts Ctrl: the hook sees the key state from before that release.
   def test_keys_are_still_relayed_after_a_keyboard_shortcut
     [[VK::C, ['Edit/Copy']], [VK::Y, []]].each do |vk, run|
       object = recorder { |name, code| name == :OnKeyDown && code == VK::F1 }
