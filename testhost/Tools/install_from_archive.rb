@@ -35,7 +35,16 @@ module TestHost
       unless files.keys.any? { |name| name =~ %r{\A[^/]+\.rb\z} }
         raise ArchiveError, "#{path} is not an extension archive: it holds no loader (.rb file at its top)"
       end
+      check_own_names(files.keys, path)
       files
+    end
+
+    # A name that is a file of the archive and a folder of another of its files cannot be both.
+    def self.check_own_names(names, path)
+      folders = names.flat_map { |name| parts = name.split('/'); (1...parts.size).map { |n| parts.first(n).join('/') } }
+      both = names & folders
+      return if both.empty?
+      raise ArchiveError, "#{path} is not a usable extension archive: #{both.first} is both a file and a folder in it"
     end
 
     # A drive, a leading separator, a ".." or a ":" (a drive or a Windows file stream) would
@@ -54,6 +63,8 @@ module TestHost
         FileUtils.mkdir_p(File.dirname(target))
         File.binwrite(target, archive.read(entry))
       end
+    rescue SystemCallError => error
+      raise ArchiveError, "#{archive.path} cannot be unpacked: #{error.message}"
     end
 
     # A file of the archive where the folder has a folder of that name, or the other way round,

@@ -26,7 +26,7 @@ module TestHost
     UTF8_NAME = 0x0800
     ZIP64_MARK = 0xFFFFFFFF
 
-    attr_reader :entries
+    attr_reader :path, :entries
 
     def initialize(path)
       @path = path
