@@ -26,7 +26,7 @@ class InstallTest < DialogTest
     assert extension.loaded?
     assert_equal @object.TWGetVersion.split.first, extension.version, 'the version of the library it loaded'
     assert [extension.description, extension.creator, extension.copyright].all? { |text| text.is_a?(String) && !text.empty? }
-    assert_equal File.join(TestHost.plugins_dir, 'tapwire_keyboard_commands', MINOR, 'TapWire.so'),
+    assert_equal File.expand_path(File.join(TestHost.plugins_dir, 'tapwire_keyboard_commands', MINOR, 'TapWire.so')),
                  $LOADED_FEATURES.grep(/TapWire\.so\z/).last
     assert_equal TestHost::ZipArchive.new(RBZ).entries.map(&:name).flat_map { |name| parents_and(name) }.uniq.sort,
                  INSTALLED, 'the Plugins folder holds the archive and nothing else'
