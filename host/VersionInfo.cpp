@@ -1,6 +1,8 @@
 #include "host/VersionInfo.h"
 
+#include "host/VersionText.h"
+
 VersionInfo::VersionInfo()
-    : m_text("1.2.25 2009/01/12")
+    : m_text(TAPWIRE_VERSION_TEXT)
 {
 }

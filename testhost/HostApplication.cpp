@@ -22,22 +22,24 @@ std::string Absolute(const std::string& path)
     return full.string();
 }
 
+std::filesystem::path ExecutableDir()
+{
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::filesystem::path(std::string(path, length < MAX_PATH ? length : 0)).parent_path();
+}
+
 }  // namespace
 
 HostApplication::HostApplication(const HostOptions& options)
     : m_options(options), m_frame(m_options, &m_menu, &m_log), m_hooks(&m_log), m_input(&m_pump)
 {
-    m_extDir = m_options.m_extDir.empty() ? DefaultExtDir() : Absolute(m_options.m_extDir);
+    m_extDir = m_options.m_extDir.empty() ? Absolute((ExecutableDir() / ".." / "ext").string())
+                                          : Absolute(m_options.m_extDir);
+    // The application's own Ruby files lie in its Tools folder, beside the program.
+    m_toolsDir = Absolute((ExecutableDir() / "Tools").string());
     if (!m_options.m_pluginDir.empty())
         m_pluginDir = Absolute(m_options.m_pluginDir);
-}
-
-std::string HostApplication::DefaultExtDir()
-{
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::filesystem::path exe(std::string(path, length < MAX_PATH ? length : 0));
-    return Absolute((exe.parent_path() / ".." / "ext").string());
 }
 
 int HostApplication::Run()
@@ -56,10 +58,12 @@ int HostApplication::Run()
     if (!HostSignals::Install())
         std::fprintf(stderr, "testhost: SIGINT and SIGTERM keep their default action\n");
     WatchSignals();
-    m_ruby.SetLoadPath(m_extDir, m_pluginDir);
+    m_ruby.SetLoadPath(m_extDir, m_pluginDir, m_toolsDir);
     m_ruby.SetArgv(m_options.m_scriptArgs);
-    if (!m_pluginDir.empty())
-        m_ruby.LoadPlugins(m_pluginDir);
+    if (!LoadRubyFiles()) {
+        m_ruby.Finish(0);
+        return kStartFailure;
+    }
     int state = 0;
     if (m_options.m_scripts.empty())
         RunLoop();
@@ -67,6 +71,17 @@ int HostApplication::Run()
         state = m_ruby.RunScripts(m_options.m_scripts);
     const int status = m_ruby.Finish(state);
     return HostSignals::Caught() ? HostSignals::ExitStatus() : status;
+}
+
+// An archive that does not install ends the host as a bad option does, after the plugins that
+// were already there have loaded.
+bool HostApplication::LoadRubyFiles()
+{
+    if (!m_ruby.LoadTools(m_toolsDir))
+        return false;
+    if (!m_pluginDir.empty())
+        m_ruby.LoadPlugins(m_pluginDir);
+    return m_options.m_installArchive.empty() || m_ruby.InstallArchive(Absolute(m_options.m_installArchive));
 }
 
 void HostApplication::WatchSignals()
@@ -100,6 +115,14 @@ bool HostApplication::StartHost()
     standin::set_unattended(!m_options.m_interactive);
     if (!m_pluginDir.empty() && !std::filesystem::is_directory(m_pluginDir)) {
         m_error = "no plugin folder " + m_pluginDir;
+        return false;
+    }
+    if (!m_options.m_installArchive.empty() && m_pluginDir.empty()) {
+        m_error = "--install needs --plugins, the folder it installs into";
+        return false;
+    }
+    if (!std::filesystem::is_directory(m_toolsDir)) {
+        m_error = "no Tools folder " + m_toolsDir + " beside the host";
         return false;
     }
     if (!m_options.m_noMenu && !BuildMenu())

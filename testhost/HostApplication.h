@@ -30,6 +30,7 @@ public:
     MessagePump& Pump() { return m_pump; }
     UserInput& Input() { return m_input; }
     const std::string& ExtDir() const { return m_extDir; }
+    const std::string& PluginDir() const { return m_pluginDir; }   // empty without --plugins
 
 private:
     bool StartHost();
@@ -37,7 +38,7 @@ private:
     void RunLoop();
     void WatchSignals();
     void OnSignalPoll();
-    static std::string DefaultExtDir();
+    bool LoadRubyFiles();
 
     HostOptions m_options;
     HostLog m_log;
@@ -50,5 +51,6 @@ private:
     ScriptFiber m_scriptFiber;
     std::string m_extDir;
     std::string m_pluginDir;
+    std::string m_toolsDir;
     std::string m_error;
 };

@@ -23,6 +23,7 @@ const char* HostOptions::Usage()
            "  --fail-hook keyboard|mouse  the first such hook after the host's own fails\n"
            "  --interactive             show message boxes to a person\n"
            "  --plugins DIR             load every .rb of DIR in name order at start\n"
+           "  --install FILE.rbz        then install that extension archive into the --plugins DIR\n"
            "  --ext-dir DIR             folder of TapWire.so (default: ../ext beside testhost)\n"
            "  --quit-after SECONDS      without scripts: leave the loop after that time (a day at most)\n";
 }
@@ -59,6 +60,7 @@ bool HostOptions::ParseOption(const std::string& option, int argc, char** argv, 
     else if (option == "--view-class") return TakeValue(argc, argv, index, &m_viewClass);
     else if (option == "--menu") return TakeValue(argc, argv, index, &m_menuFile);
     else if (option == "--plugins") return TakeValue(argc, argv, index, &m_pluginDir);
+    else if (option == "--install") return TakeValue(argc, argv, index, &m_installArchive);
     else if (option == "--ext-dir") return TakeValue(argc, argv, index, &m_extDir);
     else if (option == "--fail-hook")
         return TakeValue(argc, argv, index, &value) && ParseFailHook(value);

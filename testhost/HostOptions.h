@@ -21,6 +21,7 @@ public:
     int m_failHook = 0;          // WH_KEYBOARD or WH_MOUSE, 0 for none
     bool m_interactive = false;
     std::string m_pluginDir;
+    std::string m_installArchive;   // an .rbz installed into m_pluginDir once the plugins loaded
     std::string m_extDir;        // empty: beside the executable, in ../ext
     double m_quitAfter = -1;     // seconds; negative: run until the main window closes
     std::vector<std::string> m_scripts;

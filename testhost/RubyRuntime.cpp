@@ -13,6 +13,22 @@ VALUE FullMessage(VALUE exception)
     return rb_funcall(exception, rb_intern("full_message"), 0);
 }
 
+VALUE RequireFile(VALUE path)
+{
+    return rb_require(StringValueCStr(path));
+}
+
+VALUE CallInstall(VALUE path)
+{
+    return rb_funcall(rb_const_get(rb_cObject, rb_intern("Sketchup")), rb_intern("install_from_archive"), 1, path);
+}
+
+VALUE MessageOf(VALUE exception)
+{
+    VALUE text = rb_obj_as_string(exception);
+    return rb_sprintf("%" PRIsVALUE " (%" PRIsVALUE ")", text, rb_class_name(rb_obj_class(exception)));
+}
+
 VALUE RaiseDeferred(VALUE)
 {
     TestHostModule::RaisePending();
@@ -70,10 +86,12 @@ bool RubyRuntime::Start()
     return true;
 }
 
-void RubyRuntime::SetLoadPath(const std::string& extDir, const std::string& pluginDir)
+void RubyRuntime::SetLoadPath(const std::string& extDir, const std::string& pluginDir, const std::string& toolsDir)
 {
     VALUE loadPath = rb_gv_get("$LOAD_PATH");
-    // The application puts its plugin folder on the load path, as it does with its Plugins.
+    // The application puts its Tools and Plugins folders on the load path, where a loader's
+    // require 'sketchup.rb' finds the first.
+    rb_ary_unshift(loadPath, rb_utf8_str_new_cstr(toolsDir.c_str()));
     if (!pluginDir.empty())
         rb_ary_unshift(loadPath, rb_utf8_str_new_cstr(pluginDir.c_str()));
     rb_ary_unshift(loadPath, rb_utf8_str_new_cstr(extDir.c_str()));
@@ -133,6 +151,37 @@ void RubyRuntime::LoadPlugins(const std::string& dir)
         if (state != 0)
             ReportAndClear("plugin " + file);
     }
+}
+
+// Required, not loaded, so that a loader's own require of one of them does not run it again.
+bool RubyRuntime::LoadTools(const std::string& dir)
+{
+    for (const std::string& file : PluginFiles(dir)) {
+        int state = 0;
+        rb_protect(RequireFile, rb_utf8_str_new_cstr(file.c_str()), &state);
+        if (state != 0) {
+            ReportAndClear("the host's own " + file);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RubyRuntime::InstallArchive(const std::string& path)
+{
+    int state = 0;
+    rb_protect(CallInstall, rb_utf8_str_new_cstr(path.c_str()), &state);
+    if (state == 0)
+        return true;
+    VALUE error = TakeError();
+    VALUE message = rb_protect(MessageOf, error, &state);
+    if (state != 0) {
+        rb_set_errinfo(Qnil);
+        message = rb_str_new_cstr("(an exception whose message cannot be read)");
+    }
+    std::fprintf(stderr, "testhost: --install %s: %s\n", path.c_str(), StringValueCStr(message));
+    std::fflush(stderr);
+    return false;
 }
 
 int RubyRuntime::RunScripts(const std::vector<std::string>& scripts)

@@ -18,7 +18,12 @@ public:
 
     // The caller has run ruby_sysinit(Argc(), Argv()) and RUBY_INIT_STACK in main's frame.
     bool Start();
-    void SetLoadPath(const std::string& extDir, const std::string& pluginDir);
+    void SetLoadPath(const std::string& extDir, const std::string& pluginDir, const std::string& toolsDir);
+    // Requires every .rb of the application's Tools folder, which make its Ruby API whole;
+    // false (reported on stderr) when one raises.
+    bool LoadTools(const std::string& dir);
+    // Sketchup.install_from_archive(path); false, with the reason on stderr, when it raises.
+    bool InstallArchive(const std::string& path);
     void SetArgv(const std::vector<std::string>& args);
     // Loads every .rb of dir in name order; an exception is reported and the next file loads.
     void LoadPlugins(const std::string& dir);

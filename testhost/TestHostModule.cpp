@@ -90,6 +90,7 @@ void TestHostModule::Define()
     rb_define_module_function(module, "quit", Quit, 0);
     rb_define_module_function(module, "ext_dir", ExtDir, 0);
     rb_define_module_function(module, "program", Program, 0);
+    rb_define_module_function(module, "plugins_dir", PluginsDir, 0);
     TestHostInput::Define(module);
     TestHostWindows::Define(module);
     TestHostRecords::Define(module);
@@ -189,6 +190,11 @@ VALUE TestHostModule::Quit(VALUE)
 VALUE TestHostModule::ExtDir(VALUE)
 {
     return RubyArgs::Utf8(s_app->ExtDir());
+}
+
+VALUE TestHostModule::PluginsDir(VALUE)
+{
+    return s_app->PluginDir().empty() ? Qnil : RubyArgs::Utf8(s_app->PluginDir());
 }
 
 // The host's own program file, for a script that starts more hosts.

@@ -41,6 +41,7 @@ private:
     static VALUE Quit(VALUE self);
     static VALUE ExtDir(VALUE self);
     static VALUE Program(VALUE self);
+    static VALUE PluginsDir(VALUE self);
     static void RunBlock(long key);
     static VALUE CallBlock(VALUE block);
 

@@ -10,20 +10,23 @@ PLUGINS_DIR = ARGV.shift
 MENU_PATH = "Plugins/Keyboard Commands\u2026".freeze
 
 # The extension installed in a plugins folder of this script's own, so that the user command
-# file beside its TapWire.so is this script's.
+# file beside its TapWire.so is this script's; a user command file of another session in the
+# assembled folder stays behind.
 def install_extension(plugins_dir)
   installed = File.join(Dir.pwd, 'plugins-keyboard-commands')
   FileUtils.rm_rf(installed)
-  FileUtils.mkdir_p(File.join(installed, 'tapwire_keyboard_commands'))
-  FileUtils.cp(File.join(plugins_dir, 'tapwire_keyboard_commands.rb'), installed)
-  FileUtils.cp(Dir[File.join(plugins_dir, 'tapwire_keyboard_commands', '*.{so,rb}')],
-               File.join(installed, 'tapwire_keyboard_commands'))
+  Dir.chdir(plugins_dir) { Dir['tapwire_keyboard_commands{.rb,/*.rb,/*/TapWire.so}'] }.each do |file|
+    FileUtils.mkdir_p(File.dirname(File.join(installed, file)))
+    FileUtils.cp(File.join(plugins_dir, file), File.join(installed, file))
+  end
   load File.join(installed, 'tapwire_keyboard_commands.rb')
   installed
 end
 
 INSTALLED = install_extension(PLUGINS_DIR)
-USER_COMMAND_FILE = File.join(INSTALLED, 'tapwire_keyboard_commands', 'TapWire', 'UserKBCommands.rb')
+# The folder of the TapWire.so built for this Ruby.
+LIBRARY_DIR = File.join(INSTALLED, 'tapwire_keyboard_commands', RUBY_VERSION[/\d+\.\d+/])
+USER_COMMAND_FILE = File.join(LIBRARY_DIR, 'TapWire', 'UserKBCommands.rb')
 EXAMPLE_BINDINGS = File.expand_path('../../examples/bindings/UserKBCommands.rb', __dir__)
 
 class KeyboardCommandsTest < DialogTest
@@ -287,8 +290,8 @@ class KeyboardCommandsTest < DialogTest
   def test_the_extension_starts_once_and_its_menu_item_opens_the_dialog_on_the_mirror
     load File.join(INSTALLED, 'tapwire_keyboard_commands.rb')
     assert_equal 1, TestHost.menu_texts('Plugins').count("Keyboard Commands\u2026")
-    assert_equal File.join(INSTALLED, 'tapwire_keyboard_commands', 'TapWire.so'),
-                 $LOADED_FEATURES.grep(/TapWire\.so\z/).last
+    assert_equal File.join(LIBRARY_DIR, 'TapWire.so'), $LOADED_FEATURES.grep(/TapWire\.so\z/).last
+    assert_equal 1, Sketchup.extensions.count { |extension| extension.name == 'TapWire Keyboard Commands' }
     seen = nil
     open_from_the_menu(-> { seen = dialog_window }, -> { keys('Escape') })
     refute_nil seen

@@ -1,7 +1,26 @@
 # Shared set-up of the test host's own integration tests: each test starts with the host in
 # front, its log and the stand-in's journal empty.
 require 'minitest/autorun'
+require 'open3'
 require_relative '../wine_departures'
+
+# Hosts of a script's own, started from the program of the one it runs in.
+module HostRuns
+  # A host that does not end in time is killed, so that a hang fails the test instead of
+  # stalling it. Gives its output, its error output and its exit status.
+  def run_host(*args, seconds: 30)
+    Open3.popen3(TestHost.program, *args) do |stdin, out, err, waiter|
+      stdin.close
+      # What the host's scripts print is UTF-8, whatever the locale the test runs in.
+      readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
+      unless waiter.join(seconds)
+        Process.kill(:KILL, waiter.pid)
+        flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
+      end
+      readers.map(&:value) + [waiter.value.exitstatus]
+    end
+  end
+end
 
 class HostTest < Minitest::Test
   include TestHost # for the Win32 constants

@@ -4,10 +4,10 @@ require_relative 'helper'
 require_relative 'main_job_lines'
 require_relative '../stand_in_only'
 require 'json'
-require 'open3'
 require 'rbconfig'
 
 class StartupTest < Minitest::Test
+  include HostRuns
   HOST = TestHost.program
   FIXTURES = File.join(__dir__, 'fixtures')
   # The plugins folder the build assembles: the keyboard-commands extension and the examples.
@@ -16,21 +16,6 @@ class StartupTest < Minitest::Test
 
   def fixture(name)
     File.join(FIXTURES, name)
-  end
-
-  # A host that does not end in time is killed, so that a hang fails the test instead of
-  # stalling it.
-  def run_host(*args, seconds: 30)
-    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
-      stdin.close
-      # What the host's scripts print is UTF-8, whatever the locale the test runs in.
-      readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
-      unless waiter.join(seconds)
-        Process.kill(:KILL, waiter.pid)
-        flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
-      end
-      readers.map(&:value) + [waiter.value.exitstatus]
-    end
   end
 
   # A start-up option that needs the stand-in ends the host at once, naming the facility.
