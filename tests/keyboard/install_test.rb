@@ -46,14 +46,15 @@ class InstallTest < DialogTest
     (1..parts.size).map { |n| parts.first(n).join('/') }
   end
 
-  # The build's package with its library for this Ruby moved to the folders of SketchUp's Rubies.
+  # The build's package without its library for this Ruby, and with one in each folder of
+  # SketchUp's Rubies (the Windows build's own where it has them).
   def package_without_this_ruby(path)
     archive = TestHost::ZipArchive.new(RBZ)
     library = "tapwire_keyboard_commands/#{MINOR}/TapWire.so"
     entries = archive.entries.reject { |entry| entry.name == library }.map { |entry| [entry.name, archive.read(entry), :deflated] }
     refute_equal archive.entries.size, entries.size, "the archive has no #{library}"
     others = %w[3.2 2.5 2.7].map { |minor| ["tapwire_keyboard_commands/#{minor}/TapWire.so", 'not this Ruby', :stored] }
-    ZipWriter.write(path, entries + others)
+    ZipWriter.write(path, entries + others.reject { |name, _| entries.assoc(name) })
   end
 
   # The loader stops before it registers anything; a plugin that requires it gets the same error.
