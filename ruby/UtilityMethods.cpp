@@ -27,6 +27,15 @@ int TimerMilliseconds(double seconds)
     return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(milliseconds)));
 }
 
+// An Integer counts whole: through a long, which has 32 bits on Win64, 2**32 would be 0 there.
+// Any other number is truncated, as conversions to an Integer do.
+bool FreezeRequested(VALUE flag)
+{
+    if (FIXNUM_P(flag) || RB_TYPE_P(flag, T_BIGNUM))
+        return flag != INT2FIX(0);
+    return rb_num2ll(flag) != 0;
+}
+
 // Without a view only the foreground counts: while another application is in front this
 // thread has no focus, which must not pass for the missing view having it.
 bool SketchUpHasFocus()
@@ -68,8 +77,7 @@ VALUE MethodTWGetVersion(VALUE)
 
 VALUE MethodTWWinFreeze(VALUE, VALUE flag)
 {
-    const long freeze = FIXNUM_P(flag) ? FIX2LONG(flag) : rb_num2long(flag);
-    SendMessageA(g_extensionState.hostWindow, WM_SETREDRAW, freeze ? FALSE : TRUE, 0);
+    SendMessageA(g_extensionState.hostWindow, WM_SETREDRAW, FreezeRequested(flag) ? FALSE : TRUE, 0);
     return flag;
 }
 
