@@ -130,7 +130,7 @@ class TimersTest < CoreTest
   end
 
   def test_intervals_below_a_millisecond_fire_once_from_the_loop
-    [0, 0.0004, -1, Float::NAN].each do |seconds|
+    [0, 0.0004, -1, -Float::INFINITY].each do |seconds|
       @start = now
       object, fired = timed
       object.TWTimerStart(seconds)
@@ -152,5 +152,33 @@ class TimersTest < CoreTest
     assert_equal 1, fired_later.size
     assert_operator fired_soon.first, :<, 0.3 - EARLY
     assert_fired_at 0.3, fired_later.first
+  end
+
+  # Times beyond the longest interval the native timer takes (about 24.8 days) wait that long:
+  # none may fire within the 1.5 s in which a short one beside them does.
+  def test_long_intervals_wait
+    short, fired_short = timed
+    long = [2147483.648, 2147484, 3e6, 4294967.296, 4294968, 1e300, Float::INFINITY].map do |seconds|
+      [seconds, *timed].tap { |_, object| object.TWTimerStart(seconds) }
+    end
+    short.TWTimerStart(0.2)
+    TestHost.pump(1.5)
+    assert_equal 1, fired_short.size
+    long.each do |seconds, object, fired|
+      assert_empty fired, seconds
+      assert_equal true, object.TWTimerStop, "#{seconds}: still pending"
+    end
+  end
+
+  # NaN is no number of seconds; it arms nothing and leaves a pending timer as it was.
+  def test_nan_raises_float_domain_error
+    object, fired = timed
+    assert_raises(FloatDomainError) { object.TWTimerStart(Float::NAN) }
+    assert_equal false, object.TWTimerStop
+    object.TWTimerStart(0.2)
+    assert_raises(FloatDomainError) { object.TWTimerStart(Float::NAN) }
+    pump_until(0.2 + LATE) { fired.any? }
+    assert_equal 1, fired.size
+    assert_fired_at 0.2, fired.first
   end
 end
