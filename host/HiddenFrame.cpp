@@ -139,6 +139,7 @@ bool HiddenFrame::StopObjectTimer(TimerKey key)
     PauseTimers();
     const bool removed = m_timers.Remove(key);
     FireAndRearm();
+    CancelObjectTimer(key);
     return removed;
 }
 

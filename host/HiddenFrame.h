@@ -29,7 +29,9 @@ public:
     HWND GetHWND() const;
 
     void StartObjectTimer(TimerKey key, int milliseconds);
-    // True when a pending timer of the key was removed.
+    // True when a pending timer of the key was removed. A key whose time has run out fires
+    // instead, and whatever its event or another one fired with it arms for the key is undone:
+    // afterwards the key has no timer.
     bool StopObjectTimer(TimerKey key);
     // Forgets the key's timer without firing anything (its object left the object list).
     void CancelObjectTimer(TimerKey key);

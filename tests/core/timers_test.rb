@@ -101,6 +101,29 @@ class TimersTest < CoreTest
     assert_equal 1, fired.size
   end
 
+  # The stop fires the timer that has run out; whatever that event, or another fired with it,
+  # arms for the stopped object is undone. [who re-arms the stopped object in its event]
+  def test_a_stop_leaves_no_timer_whatever_the_fired_events_arm
+    %i[itself other].each do |who|
+      stopped = nil
+      stopped, fired = timed { stopped.TWTimerStart(0.1) }
+      other, fired_other = timed do
+        other.TWTimerStart(0.5)
+        stopped.TWTimerStart(0.1) if who == :other
+      end
+      stopped.TWTimerStart(0.1)
+      other.TWTimerStart(0.1)
+      sleep 0.2
+      assert_equal false, stopped.TWTimerStop, who
+      assert_equal [1, 1], [fired.size, fired_other.size], who
+      assert_equal false, stopped.TWTimerStop, "#{who}: no timer left"
+      TestHost.pump(0.3)
+      assert_equal 1, fired.size, who
+      assert_equal true, other.TWTimerStop, "#{who}: the other object's own timer stays"
+      [stopped, other].each { |object| object.TWRemoveObject(object) }
+    end
+  end
+
   def test_a_handler_that_rearms_fires_once_per_expiry
     object = nil
     object, fired = timed { |count| object.TWTimerStart(0.1) if count < 3 }
