@@ -144,12 +144,21 @@ class TimersTest < CoreTest
     assert_empty fired_other
   end
 
-  def test_a_removed_object_fires_nothing
-    object, fired = timed
-    object.TWTimerStart(0.1)
-    object.TWRemoveObject(object)
-    TestHost.pump(0.1 + LATE)
-    assert_empty fired
+  # Leaving the object list stops the timer: registered again, the object gets no event of it.
+  # [times registered, times removed, events, one per entry, once registered again]
+  def test_removal_stops_the_timer
+    register = TapWire.instance_method(:initialize)
+    [[1, 1, 0], [2, 1, 2]].each do |registered, removed, events|
+      @start = now
+      object, fired = timed
+      (registered - 1).times { register.bind_call(object) }
+      object.TWTimerStart(0.1)
+      removed.times { object.TWRemoveObject(object) }
+      register.bind_call(object)
+      TestHost.pump(0.1 + LATE)
+      assert_equal events, fired.size, "registered #{registered}, removed #{removed}"
+      (registered - removed + 1).times { object.TWRemoveObject(object) }
+    end
   end
 
   def test_intervals_below_a_millisecond_fire_once_from_the_loop
