@@ -173,11 +173,13 @@ void HiddenFrame::AgeTimers()
 void HiddenFrame::FireAndRearm()
 {
     // Taken before the first call: a handler that starts or stops timers sees only pending ones.
+    // Until all have fired, the keys still count, so that the collector keeps their objects.
     const std::vector<TimerKey> expired = m_timers.TakeExpired();
     for (const TimerKey key : expired) {
         if (m_handler)
             DispatchTimer(*m_handler, key);
     }
+    m_timers.FinishFiring(expired.size());
     const int nearest = m_timers.Nearest();
     if (nearest < 0)
         return;

@@ -61,7 +61,13 @@ std::vector<TimerKey> ObjectTimers::TakeExpired()
 {
     std::vector<TimerKey> expired;
     expired.swap(m_expired);
+    m_firing.insert(m_firing.end(), expired.begin(), expired.end());
     return expired;
+}
+
+void ObjectTimers::FinishFiring(size_t count)
+{
+    m_firing.resize(m_firing.size() - std::min(count, m_firing.size()));
 }
 
 int ObjectTimers::Nearest() const

@@ -2,6 +2,7 @@
 // key, aged by the time that passed on the one native timer they share (the hidden frame's).
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <unordered_map>
@@ -34,12 +35,15 @@ public:
     // Charges the elapsed milliseconds to every pending key; those whose time has run out move
     // to the expired keys. A clock that stepped backwards (elapsed below 1) ages nothing.
     void Age(int64_t elapsed);
-    // The expired keys in the order their times ran out; none is left expired.
+    // The expired keys in the order their times ran out, to be fired; none is left expired.
+    // They count as keys until FinishFiring(their number): firings nest, each finishes its own.
     std::vector<TimerKey> TakeExpired();
+    void FinishFiring(size_t count);
     // The smallest time left among the pending keys; -1 when none is pending.
     int Nearest() const;
 
-    // Calls visit(key) for every key pending or run out (the Ruby binding marks their objects).
+    // Calls visit(key) for every key pending, run out or being fired (the Ruby binding marks
+    // their objects).
     template <typename Visit>
     void VisitKeys(Visit visit) const
     {
@@ -47,9 +51,12 @@ public:
             visit(entry.first);
         for (const TimerKey key : m_expired)
             visit(key);
+        for (const TimerKey key : m_firing)
+            visit(key);
     }
 
 private:
     std::unordered_map<TimerKey, int> m_pending;
     std::vector<TimerKey> m_expired;
+    std::vector<TimerKey> m_firing;  // the keys of the running firings, the innermost last
 };

@@ -55,6 +55,13 @@ std::vector<TimerKey> Sorted(std::vector<TimerKey> keys)
     return keys;
 }
 
+std::vector<TimerKey> VisitedKeys(const ObjectTimers& timers)
+{
+    std::vector<TimerKey> visited;
+    timers.VisitKeys([&](TimerKey key) { visited.push_back(key); });
+    return Sorted(visited);
+}
+
 TEST(ObjectTimers, KeysAbove4GiBAreTimersOfTheirOwn)
 {
     static_assert(sizeof(TimerKey) == sizeof(void*), "a key holds a whole VALUE");
@@ -70,9 +77,7 @@ TEST(ObjectTimers, KeysAbove4GiBAreTimersOfTheirOwn)
     timers.Age(150);
     EXPECT_EQ(std::vector<TimerKey>{kAbove4GiB}, timers.TakeExpired());
     EXPECT_EQ(150, timers.Nearest());
-    std::vector<TimerKey> visited;
-    timers.VisitKeys([&](TimerKey key) { visited.push_back(key); });
-    EXPECT_EQ(std::vector<TimerKey>{kLow}, visited);
+    EXPECT_EQ(Sorted({kLow, kAbove4GiB}), VisitedKeys(timers));
 }
 
 TEST(ObjectTimers, AgingExpiresInTheOrderTimesRanOut)
@@ -105,10 +110,27 @@ TEST(ObjectTimers, RemoveKeepsAnExpiredKeyCancelForgetsIt)
     timers.Cancel(kHigh);
     EXPECT_FALSE(timers.HasPending());
     EXPECT_EQ(-1, timers.Nearest());
-    std::vector<TimerKey> visited;
-    timers.VisitKeys([&](TimerKey key) { visited.push_back(key); });
-    EXPECT_EQ(std::vector<TimerKey>{kLow}, visited);
+    EXPECT_EQ(std::vector<TimerKey>{kLow}, VisitedKeys(timers));
     EXPECT_EQ(std::vector<TimerKey>{kLow}, timers.TakeExpired());
+}
+
+// Keys being fired still count until their firing has finished, also while an event's own
+// timer operation fires others inside it.
+TEST(ObjectTimers, KeysCountUntilTheirFiringHasFinished)
+{
+    ObjectTimers timers;
+    timers.Start(kLow, 10);
+    timers.Start(kAbove4GiB, 10);
+    timers.Start(kHigh, 30);
+    timers.Age(10);
+    const std::vector<TimerKey> outer = timers.TakeExpired();
+    EXPECT_EQ(Sorted({kLow, kAbove4GiB, kHigh}), VisitedKeys(timers));
+    timers.Age(20);
+    EXPECT_EQ(std::vector<TimerKey>{kHigh}, timers.TakeExpired());
+    timers.FinishFiring(1);
+    EXPECT_EQ(Sorted(outer), VisitedKeys(timers));
+    timers.FinishFiring(outer.size());
+    EXPECT_TRUE(VisitedKeys(timers).empty());
 }
 
 // The longest interval runs its whole length, and an elapsed time beyond 32 bits is charged
