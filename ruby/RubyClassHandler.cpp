@@ -170,6 +170,9 @@ bool RubyClassHandler::IsRegistered(VALUE obj) const
 // Runs inside the collector: it may mark, but must not allocate or call into Ruby.
 void RubyClassHandler::MarkObjects() const
 {
+    // The collector may run while the constructor allocates the list, after the marker.
+    if (NIL_P(m_objects))
+        return;
     rb_gc_mark(m_objects);
     const long count = ObjectCount();
     for (long i = 0; i < count; ++i)
