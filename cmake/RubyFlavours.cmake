@@ -9,7 +9,8 @@
 # nothing is taken from it; and on Windows the import library must name Ruby's own functions
 # alone (cmake/ruby_import_def.rb).
 add_library(tw_ruby_api INTERFACE)
-target_include_directories(tw_ruby_api INTERFACE ${RUBY_INCLUDE_DIRS})
+# Ruby's headers are not ours: their warnings are not counted (-isystem), as for the toolkit's.
+target_include_directories(tw_ruby_api SYSTEM INTERFACE ${RUBY_INCLUDE_DIRS})
 target_compile_options(tw_ruby_api INTERFACE ${RUBY_CFLAGS_OTHER})
 set(tw_ruby_files "")
 set(tw_ruby_options "")
@@ -67,6 +68,11 @@ function(tapwire_add_flavour_objects suffix ruby prerequisite)
     get_property(sources GLOBAL PROPERTY TAPWIRE_RUBY_SOURCES_${objects})
     add_library(${objects}${suffix} OBJECT ${sources})
     target_link_libraries(${objects}${suffix} PUBLIC tw_common tw_wx ${ruby})
+    # The warnings a layer asks for, such as -Wconversion, hold for every Ruby.
+    get_target_property(options ${objects} COMPILE_OPTIONS)
+    if(options)
+      target_compile_options(${objects}${suffix} PRIVATE ${options})
+    endif()
     add_dependencies(${objects}${suffix} ${prerequisite})
   endforeach()
 endfunction()
