@@ -15,7 +15,7 @@ const Button kButtons[] = {
     {"Rectangle", {"Draw", "Rectangle"}},  {"Push/Pull", {"Tools", "Push/Pull"}},
     {"Orbit", {"Camera", "Orbit"}},        {"Pan", {"Camera", "Pan"}},
     {"Zoom", {"Camera", "Zoom"}},          {"Axes", {"View", "Axes"}},
-    {"Section Planes", {"View", "Section Planes"}}, {"Perspective", {"Camera", "Perspective"}},
+    {"Sections", {"View", "Section Planes"}}, {"Perspective", {"Camera", "Perspective"}},
     {"Redo", {"Edit", "Redo"}},
 };
 

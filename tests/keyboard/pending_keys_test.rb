@@ -52,6 +52,14 @@ class PendingKeysTest < Minitest::Test
     assert @commands.load_bindings
   end
 
+  # The Windows test host shows its status bar (under Wine); the stand-in's windows show nowhere.
+  def keep_screenshot(name)
+    return unless Gem.win_platform?
+    FileUtils.mkdir_p(ARTIFACTS_DIR)
+    TestHost.pump(0.3)
+    system(SCREENSHOT_TOOL, 'Untitled - SketchUp', File.join(ARTIFACTS_DIR, name)) or raise 'no screenshot of the host'
+  end
+
   def host_outcome
     [TestHost.text_typed, TestHost.command_paths]
   end
@@ -83,12 +91,14 @@ class PendingKeysTest < Minitest::Test
   end
 
   def test_a_text_longer_than_the_status_bar_is_cut_there
+    @commands.timeout = 5   # the screenshot waits for the host to paint; Escape breaks off
     load_file([['Edit/Copy', 'ce'], ['Edit/Cut', 'cx'], ['Edit/Select All', 'ca']])
     full = "c\u2026 a Edit/Select All \u00b7 e Edit/Copy \u00b7 x Edit/Cut"
     [[full.size, full], [full.size - 1, full[0, full.size - 2] + "\u2026"], [12, "c\u2026 a Edit/S\u2026"]].each do |width, text|
       @commands.status_width = width
       TestHost.type('c')
       assert_equal text, TestHost.status_text, width
+      keep_screenshot("pending_keys_status_#{width}.png")
       TestHost.press(VK_ESCAPE)
     end
   end
