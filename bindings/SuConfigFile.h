@@ -11,7 +11,7 @@ public:
     enum ReadResult { kRead, kMissing, kUnreadable };
     // Far above any file the dialog writes (a binding takes some 200 bytes); a larger file is
     // not one of ours, and reading it would only fill the memory.
-    static const size_t kMaxFileSize = 64 * 1024 * 1024;
+    static constexpr size_t kMaxFileSize = 64 * 1024 * 1024;
 
     explicit SuConfigFile(const wxString& path);
 
