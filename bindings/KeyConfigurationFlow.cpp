@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <memory>
@@ -36,11 +37,34 @@ int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
     wxMenuCmd::s_commandMenuBar = menuBar;
     ComputePaths(modulePath);
     PrepareProfiles(menuBar);
+    // The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
+    // disabled explicitly while the dialog, or a message of it, is open.
+    EnableWindow(hostWindow, FALSE);
+    const int result = ConfirmAndSave(frame);
+    EnableWindow(hostWindow, TRUE);
+    SetFocus(hostWindow);
+    return result;
+}
+
+int KeyConfigurationFlow::ConfirmAndSave(wxFrame* frame)
+{
+    if (ShowDialog(frame) != wxID_OK)
+        return 0;
     // A file that is there but could not be read holds bindings the dialog never saw: saving
     // the dialog's profiles over it would lose them.
-    if (ShowDialog(frame, hostWindow) != wxID_OK || m_fileUnreadable)
-        return 0;
-    WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+    if (m_fileUnreadable)
+        return kNothingSaved;
+    bool saved;
+    {
+        // The toolkit's log would show the write's own error only at some later idle time,
+        // after the caller was told the count.
+        wxLogNull quiet;
+        saved = WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+    }
+    if (!saved) {
+        ReportFailedSave();
+        return kNothingSaved;
+    }
     return CountShortcuts(m_keyProfiles);
 }
 
@@ -73,11 +97,8 @@ void KeyConfigurationFlow::PrepareProfiles(wxMenuBar* menuBar)
     m_keyProfiles.Add(fresh);
 }
 
-// The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
-// disabled explicitly while the dialog is open.
-int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
+int KeyConfigurationFlow::ShowDialog(wxFrame* frame)
 {
-    EnableWindow(hostWindow, FALSE);
     if (m_fileUnreadable)
         ReportUnreadableFile();
     KeyBinderDialog dialog(m_keyProfiles, frame, "User Keyboard Commands", kDialogFlags);
@@ -89,8 +110,6 @@ int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
         std::unique_ptr<wxKeyProfileArray> confirmed(dialog.GetPanel()->CopyProfiles());
         m_keyProfiles.CopyFrom(*confirmed);
     }
-    EnableWindow(hostWindow, TRUE);
-    SetFocus(hostWindow);
     return result;
 }
 
@@ -98,6 +117,14 @@ void KeyConfigurationFlow::ReportUnreadableFile() const
 {
     wxMessageBox(wxString::Format("The user command file\n%s\ncould not be read. It is kept as "
                                   "it is: changes made in this dialog are not saved.",
+                                  m_userCommandFile),
+                 "Warning", wxOK | wxCENTRE | wxICON_WARNING);
+}
+
+void KeyConfigurationFlow::ReportFailedSave() const
+{
+    wxMessageBox(wxString::Format("The user command file\n%s\ncould not be saved. It is kept as "
+                                  "it was: changes made in this dialog are not saved.",
                                   m_userCommandFile),
                  "Warning", wxOK | wxCENTRE | wxICON_WARNING);
 }

@@ -19,8 +19,13 @@ public:
     KeyConfigurationFlow(const KeyConfigurationFlow&) = delete;
     KeyConfigurationFlow& operator=(const KeyConfigurationFlow&) = delete;
 
-    // 0 when the frame has no menu bar yet or the user did not confirm; otherwise the number of
-    // shortcuts saved. The dialog's parent is the frame; modulePath is the library's own file.
+    // What a confirmed dialog gives when nothing could be saved: the file could not be read
+    // and is kept, or could not be written. The user has been told.
+    static constexpr int kNothingSaved = -1;
+
+    // 0 when the frame has no menu bar yet or the user did not confirm; kNothingSaved when the
+    // user confirmed and nothing was saved; otherwise the number of shortcuts saved. The
+    // dialog's parent is the frame; modulePath is the library's own file.
     int RunKeyConfiguration(wxFrame* frame, HWND hostWindow, const wxString& modulePath);
     // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
     // Notes whether the file is there but could not be read.
@@ -29,9 +34,11 @@ public:
 private:
     void ComputePaths(const wxString& modulePath);
     void PrepareProfiles(wxMenuBar* menuBar);
-    // The dialog's result, with the host window disabled while it is open.
-    int ShowDialog(wxFrame* frame, HWND hostWindow);
+    // RunKeyConfiguration's result, with the host window already disabled.
+    int ConfirmAndSave(wxFrame* frame);
+    int ShowDialog(wxFrame* frame);
     void ReportUnreadableFile() const;
+    void ReportFailedSave() const;
     static int CountShortcuts(const wxKeyProfileArray& profiles);
 
     wxString m_moduleFolder;

@@ -53,7 +53,7 @@ class KeyConfigTest < DialogTest
     TestHost.click(*view_point(130, 130))
     refute_empty TestHost.buttons_seen, 'the host takes clicks again'
     refute dialog_shown?, 'the dialog is still on the screen'
-    assert_equal [%w[c Edit_Copy], %w[q Edit_Copy], %w[s File_Save]],
+    assert_equal [%w[c Menu_Edit_Copy], %w[q Menu_Edit_Copy], %w[s Menu_File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
@@ -64,9 +64,9 @@ class KeyConfigTest < DialogTest
     load USER_COMMAND_FILE
     jockey = Jockey.new
     definitions = UserKbCommandDefinitions.new(jockey)
-    assert_equal [['c', :Edit_Copy], ['q', :Edit_Copy], ['s', :File_Save]], jockey.registered
+    assert_equal [['c', :Menu_Edit_Copy], ['q', :Menu_Edit_Copy], ['s', :Menu_File_Save]], jockey.registered
     TestHost.clear_log
-    definitions.Edit_Copy
+    definitions.Menu_Edit_Copy
     TestHost.pump
     assert_equal [TestHost.command_id('Edit/Copy')], TestHost.commands_run
   ensure
@@ -76,7 +76,7 @@ class KeyConfigTest < DialogTest
   def test_apply_without_changes_saves_the_bindings_read
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
     assert_equal 2, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
-    assert_equal [%w[c Edit_Copy], %w[s File_Save]],
+    assert_equal [%w[c Menu_Edit_Copy], %w[s Menu_File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
@@ -107,13 +107,35 @@ class KeyConfigTest < DialogTest
       FileUtils.mkdir_p(elsewhere)
       File.symlink(elsewhere, USER_COMMAND_FILE)
       TestHost.clear_journal
-      assert_equal 0, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
-                                 -> { keys('Tab', 'space') })
+      assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+                                  -> { keys('Tab', 'space') }))
       assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
                                 'It is kept as it is: changes made in this dialog are not saved.']],
                    TestHost.message_boxes
       assert File.symlink?(USER_COMMAND_FILE), 'the link was replaced'
     end
+  end
+
+  # A folder where the new file is first written makes the file impossible to replace. Apply
+  # reports it as the dialog closes (not at the next opening), and the result is -1.
+  def test_a_save_that_fails_is_reported_at_once_and_gives_minus_one
+    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+    before = File.binread(USER_COMMAND_FILE)
+    blocker = "#{USER_COMMAND_FILE}.#{Process.pid}.new"
+    FileUtils.mkdir_p(File.join(blocker, 'inside'))
+    TestHost.clear_journal
+    assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+                                -> { keys('Tab', 'space') }))
+    shown = Gem.win_platform? ? USER_COMMAND_FILE.tr('/', '\\') : USER_COMMAND_FILE
+    assert_equal [['Warning', "The user command file\n#{shown}\ncould not be saved. " \
+                              'It is kept as it was: changes made in this dialog are not saved.']],
+                 TestHost.message_boxes
+    assert_equal before, File.binread(USER_COMMAND_FILE)
+    assert TestHost.enabled?
+    FileUtils.rm_rf(blocker)
+    TestHost.clear_journal
+    assert_equal 0, run_dialog(-> { keys('Escape') })
+    assert_empty TestHost.message_boxes, 'the failure was shown again at the next opening'
   end
 
   def test_cancel_without_a_file_creates_none
