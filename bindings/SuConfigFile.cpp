@@ -101,6 +101,19 @@ bool RenameOver(const wxString& from, const wxString& to)
                        reinterpret_cast<LPCWSTR>(target.data()), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
+// The folder and every missing one above it. The toolkit's own full Mkdir fails on a path
+// with the "\\?\" prefix (which Windows paths beyond MAX_PATH need) as soon as one of the
+// folders exists, so each is made here from the nearest one that exists.
+bool MakeFolders(const wxString& folder)
+{
+    if (wxDirExists(folder))
+        return true;
+    const wxString parent = folder.BeforeLast(wxFILE_SEP_PATH);
+    if (parent.empty() || parent == folder)
+        return false;
+    return MakeFolders(parent) && wxMkdir(folder, 0777);
+}
+
 // The new file is written beside the old one under a temporary name and renamed over it: the
 // rename swaps the two in one step, also when there is no old file yet.
 bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
@@ -110,7 +123,7 @@ bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
     // rename may not reach.
     wxFileName file(path);
     file.MakeAbsolute();
-    if (!file.DirExists() && !file.Mkdir(0777, wxPATH_MKDIR_FULL))
+    if (!MakeFolders(file.GetPath()))
         return false;
     RemoveAbandonedTemporaries(file);
     const wxString tempPath =
