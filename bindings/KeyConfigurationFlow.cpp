@@ -37,19 +37,11 @@ int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
     wxMenuCmd::s_commandMenuBar = menuBar;
     ComputePaths(modulePath);
     PrepareProfiles(menuBar);
-    // The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
-    // disabled explicitly while the dialog, or a message of it, is open.
-    EnableWindow(hostWindow, FALSE);
-    const int result = ConfirmAndSave(frame);
-    EnableWindow(hostWindow, TRUE);
-    SetFocus(hostWindow);
-    return result;
+    return ShowDialog(frame, hostWindow);
 }
 
-int KeyConfigurationFlow::ConfirmAndSave(wxFrame* frame)
+int KeyConfigurationFlow::SaveConfirmed()
 {
-    if (ShowDialog(frame) != wxID_OK)
-        return 0;
     // A file that is there but could not be read holds bindings the dialog never saw: saving
     // the dialog's profiles over it would lose them.
     if (m_fileUnreadable)
@@ -97,19 +89,27 @@ void KeyConfigurationFlow::PrepareProfiles(wxMenuBar* menuBar)
     m_keyProfiles.Add(fresh);
 }
 
-int KeyConfigurationFlow::ShowDialog(wxFrame* frame)
+// The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
+// disabled explicitly while the dialog, or a message about it, is open. It is enabled again
+// before the dialog is destroyed: a modal window destroyed over a disabled owner hands the
+// activation to some other window.
+int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
 {
+    EnableWindow(hostWindow, FALSE);
     if (m_fileUnreadable)
         ReportUnreadableFile();
     KeyBinderDialog dialog(m_keyProfiles, frame, "User Keyboard Commands", kDialogFlags);
     dialog.GetPanel()->ShowProfileRow(false);
     const wxSize size = dialog.GetSize();
     dialog.SetSize(size.x - kWidthReduction, size.y);
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) {
+    int result = 0;
+    if (dialog.ShowModal() == wxID_OK) {
         std::unique_ptr<wxKeyProfileArray> confirmed(dialog.GetPanel()->CopyProfiles());
         m_keyProfiles.CopyFrom(*confirmed);
+        result = SaveConfirmed();
     }
+    EnableWindow(hostWindow, TRUE);
+    SetFocus(hostWindow);
     return result;
 }
 

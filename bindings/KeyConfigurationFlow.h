@@ -34,9 +34,10 @@ public:
 private:
     void ComputePaths(const wxString& modulePath);
     void PrepareProfiles(wxMenuBar* menuBar);
-    // RunKeyConfiguration's result, with the host window already disabled.
-    int ConfirmAndSave(wxFrame* frame);
-    int ShowDialog(wxFrame* frame);
+    // RunKeyConfiguration's result, from the dialog on.
+    int ShowDialog(wxFrame* frame, HWND hostWindow);
+    // Writes the confirmed profiles, or tells why nothing was; the result as for the dialog.
+    int SaveConfirmed();
     void ReportUnreadableFile() const;
     void ReportFailedSave() const;
     static int CountShortcuts(const wxKeyProfileArray& profiles);
