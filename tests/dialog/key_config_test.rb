@@ -116,26 +116,45 @@ class KeyConfigTest < DialogTest
     end
   end
 
-  # A folder where the new file is first written makes the file impossible to replace. Apply
-  # reports it as the dialog closes (not at the next opening), and the result is -1.
+  # What keeps the new file from replacing the old one, around the block: a folder where the
+  # new file is first written, and on Windows the old file held open by another program (which
+  # there keeps a file from being replaced).
+  def block_saving(how, file)
+    case how
+    when :folder_in_the_way
+      blocker = "#{file}.#{Process.pid}.new"
+      FileUtils.mkdir_p(File.join(blocker, 'inside'))
+      begin
+        yield
+      ensure
+        FileUtils.rm_rf(blocker)
+      end
+    when :held_open
+      File.open(file, 'rb') { yield }
+    end
+  end
+
+  # Apply reports the failure as the dialog closes (not at the next opening), and the result
+  # is -1.
   def test_a_save_that_fails_is_reported_at_once_and_gives_minus_one
-    write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
-    before = File.binread(USER_COMMAND_FILE)
-    blocker = "#{USER_COMMAND_FILE}.#{Process.pid}.new"
-    FileUtils.mkdir_p(File.join(blocker, 'inside'))
-    TestHost.clear_journal
-    assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
-                                -> { keys('Tab', 'space') }))
     shown = Gem.win_platform? ? USER_COMMAND_FILE.tr('/', '\\') : USER_COMMAND_FILE
-    assert_equal [['Warning', "The user command file\n#{shown}\ncould not be saved. " \
-                              'It is kept as it was: changes made in this dialog are not saved.']],
-                 TestHost.message_boxes
-    assert_equal before, File.binread(USER_COMMAND_FILE)
-    assert TestHost.enabled?
-    FileUtils.rm_rf(blocker)
-    TestHost.clear_journal
-    assert_equal 0, run_dialog(-> { keys('Escape') })
-    assert_empty TestHost.message_boxes, 'the failure was shown again at the next opening'
+    [:folder_in_the_way, *(:held_open if Gem.win_platform?)].each do |how|
+      write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+      before = File.binread(USER_COMMAND_FILE)
+      TestHost.clear_journal
+      result = block_saving(how, USER_COMMAND_FILE) do
+        run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') }, -> { keys('Tab', 'space') })
+      end
+      assert_equal(-1, result, how)
+      assert_equal [['Warning', "The user command file\n#{shown}\ncould not be saved. " \
+                                'It is kept as it was: changes made in this dialog are not saved.']],
+                   TestHost.message_boxes, how
+      assert_equal before, File.binread(USER_COMMAND_FILE), how
+      assert TestHost.enabled?, how
+      TestHost.clear_journal
+      assert_equal 0, run_dialog(-> { keys('Escape') })
+      assert_empty TestHost.message_boxes, "#{how}: the failure was shown again at the next opening"
+    end
   end
 
   def test_cancel_without_a_file_creates_none
