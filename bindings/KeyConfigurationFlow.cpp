@@ -51,7 +51,8 @@ int KeyConfigurationFlow::SaveConfirmed()
         // The toolkit's log would show the write's own error only at some later idle time,
         // after the caller was told the count.
         wxLogNull quiet;
-        saved = WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+        saved = !m_userCommandFile.empty() &&
+                WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
     }
     if (!saved) {
         ReportFailedSave();
@@ -68,8 +69,15 @@ int KeyConfigurationFlow::LoadUserProfiles(const wxString& path)
     return read ? CountShortcuts(m_keyProfiles) : 0;
 }
 
+// Without the library's own path there is no file: an empty folder would put it at the root
+// of the drive.
 void KeyConfigurationFlow::ComputePaths(const wxString& modulePath)
 {
+    m_moduleFolder.clear();
+    m_dataFolder.clear();
+    m_userCommandFile.clear();
+    if (modulePath.empty())
+        return;
     m_moduleFolder = wxFileName(modulePath).GetPath();
     m_dataFolder = m_moduleFolder + wxFILE_SEP_PATH + "TapWire" + wxFILE_SEP_PATH;
     m_userCommandFile = m_dataFolder + "UserKBCommands.rb";

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -266,6 +267,21 @@ TEST_F(FlowTest, ASaveThatFailsIsReportedAtOnceAndSavesNothing)
     DialogUser again(host, "", wxID_CANCEL);
     EXPECT_EQ(0, Run());
     EXPECT_TRUE(again.Shown().messages.empty());
+}
+
+// Without the library's own path nothing is written anywhere, the working folder included.
+TEST_F(FlowTest, WithoutTheLibrarysPathNothingIsSaved)
+{
+    const wxString savedCwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    DialogUser user(host, "q", wxID_APPLY);
+    const int result = flow.RunKeyConfiguration(frame, host, wxString());
+    wxSetWorkingDirectory(savedCwd);
+    EXPECT_EQ(KeyConfigurationFlow::kNothingSaved, result);
+    EXPECT_EQ(1u, user.Shown().messages.size());
+    wxArrayString entries;
+    EXPECT_EQ(0u, wxDir::GetAllFiles(folder, &entries, "", wxDIR_FILES | wxDIR_DIRS));
+    ExpectHostGivenBack();
 }
 
 struct ApplyCase {
