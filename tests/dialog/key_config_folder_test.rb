@@ -1,6 +1,7 @@
 # TWCmdKeyConfig with the library in a folder whose name the ANSI code page cannot hold, or
 # whose path is longer than MAX_PATH: Apply saves the user command file in the "TapWire"
-# folder beside the library, and the next opening reads it back from there.
+# folder beside the library, and the next opening reads it back from there; a second copy of
+# the library finds this one.
 #
 # ARGV: the folder for artifacts, the window_screenshot program, the kind of folder.
 require_relative 'dialog_helper'
@@ -42,5 +43,14 @@ class KeyConfigFolderTest < DialogTest
     # Apply without a change saves what the opening read.
     assert_equal 1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
     assert_equal [%w[q Menu_Edit_Copy]], registrations_in(File.binread(USER_COMMAND_FILE))
+  end
+
+  # A copy required second from another folder finds this one, and names its folder whole. On
+  # Windows the system may give the name with the prefix of long paths.
+  def test_a_second_copy_finds_this_one_and_names_its_folder
+    shown = File::ALT_SEPARATOR ? LIBRARY_FOLDER.tr('/', File::ALT_SEPARATOR) : LIBRARY_FOLDER
+    error = assert_raises(LoadError) { require File.join(TestHost.ext_dir, 'TapWire.so') }
+    refused = 'TapWire: another copy of the library is already loaded from '
+    assert_match(/\A#{refused}(\\\\\?\\)?#{Regexp.escape(shown)}\z/, error.message)
   end
 end
