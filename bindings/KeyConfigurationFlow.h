@@ -25,7 +25,8 @@ public:
 
     // 0 when the frame has no menu bar yet or the user did not confirm; kNothingSaved when the
     // user confirmed and nothing was saved; otherwise the number of shortcuts saved. The
-    // dialog's parent is the frame; modulePath is the library's own file.
+    // dialog's parent is the frame; modulePath is the library's own file, empty when the system
+    // could not tell it (then nothing is saved).
     int RunKeyConfiguration(wxFrame* frame, HWND hostWindow, const wxString& modulePath);
     // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
     // Notes whether the file is there but could not be read.
