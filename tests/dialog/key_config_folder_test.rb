@@ -33,7 +33,8 @@ class KeyConfigFolderTest < DialogTest
   def test_apply_saves_beside_the_library_and_the_next_opening_reads_it_back
     assert_operator File.join(LIBRARY_FOLDER, 'TapWire.so').length, :>, 260 if FOLDER_KIND == 'long'
     refute File.exist?(USER_COMMAND_FILE), 'the file of an earlier run is still there'
-    assert_equal 1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+    # Return a step after the key, as in key_config_test.rb.
+    assert_equal 1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
                                -> { keys('Tab', 'space') })
     assert_equal [%w[q Menu_Edit_Copy]], registrations_in(File.binread(USER_COMMAND_FILE))
     # Nothing went to a folder of another name beside it. As bytes: where the file names'

@@ -17,7 +17,10 @@ class Jockey < TapWire
 end
 
 class KeyConfigTest < DialogTest
-  # From the root of the tree, the test host's Edit menu and its fourth entry.
+  # From the root of the tree, the test host's Edit menu and its fourth entry. The Return that
+  # adds a key typed in the key field comes a step later: typed in the key's own step, under
+  # Wine it closed the dialog as Cancel in some runs (after another dialog of the same run, and
+  # only in some working folders), and every later dialog of the run then closed at once.
   SELECT_COPY = [*TO_TREE_ROOT, *%w[Down Down Right Down Down Down Down]].freeze
 
   def view_point(x, y)
@@ -59,7 +62,7 @@ class KeyConfigTest < DialogTest
 
   def test_the_saved_file_registers_its_bindings_with_a_plugin
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
-    assert_equal 3, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+    assert_equal 3, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
                                -> { keys('Tab', 'space') })
     load USER_COMMAND_FILE
     jockey = Jockey.new
@@ -85,7 +88,8 @@ class KeyConfigTest < DialogTest
     before = File.binread(USER_COMMAND_FILE)
     still_open = nil
     result = run_dialog(
-      -> { keys(*SELECT_COPY, 'Tab', 'q', 'Return', 'w') },
+      -> { keys(*SELECT_COPY, 'Tab', 'q') },
+      -> { keys('Return', 'w') },
       # In the key field Escape only empties the field; the dialog stays open.
       -> { keys('Escape') },
       -> { still_open = dialog_window },
@@ -107,7 +111,7 @@ class KeyConfigTest < DialogTest
       FileUtils.mkdir_p(elsewhere)
       File.symlink(elsewhere, USER_COMMAND_FILE)
       TestHost.clear_journal
-      assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+      assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
                                   -> { keys('Tab', 'space') }))
       assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
                                 'It is kept as it is: changes made in this dialog are not saved.']],
@@ -143,7 +147,8 @@ class KeyConfigTest < DialogTest
       before = File.binread(USER_COMMAND_FILE)
       TestHost.clear_journal
       result = block_saving(how, USER_COMMAND_FILE) do
-        run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') }, -> { keys('Tab', 'space') })
+        run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
+                   -> { keys('Tab', 'space') })
       end
       assert_equal(-1, result, how)
       assert_equal [['Warning', "The user command file\n#{shown}\ncould not be saved. " \
