@@ -127,12 +127,13 @@ module TapWireKeyboard
     end
 
     # The dialog over the host; on Apply the new bindings hold at once. The dialog's result is
-    # 0 for an Apply that leaves no shortcut as for Cancel, so a changed file counts too.
+    # 0 for an Apply that leaves no shortcut as for Cancel, so a changed file counts too; -1
+    # when the user confirmed and nothing could be saved.
     def configure
       TWGetMenuID('')   # the dialog shows the menu mirror, which a lookup builds
       before = file_content
       result = TWCmdKeyConfig()
-      return result if result.zero? && file_content == before
+      return result if result <= 0 && file_content == before
       load_bindings
       found = conflicts
       UI.messagebox(found.map(&:to_s).join("\n")) if !found.empty? && defined?(UI)
