@@ -9,20 +9,21 @@
 #include <string_view>
 
 wxMenuBar* wxMenuCmd::s_commandMenuBar = nullptr;
-const MenuPathIndex* wxMenuCmd::s_commandIndex = nullptr;
+const MenuItemLookup* wxMenuCmd::s_commandIndex = nullptr;
 
 namespace {
 
-// The reader's index while it resolves paths in the bar; otherwise one made for this lookup.
+// The index kept for the bar, or the reader's while it resolves paths in the bar; otherwise one
+// made for this lookup.
 class IndexInUse {
 public:
     IndexInUse()
     {
-        const MenuPathIndex* shared = wxMenuCmd::s_commandIndex;
+        const MenuItemLookup* shared = wxMenuCmd::s_commandIndex;
         if (!shared || shared->GetBar() != wxMenuCmd::s_commandMenuBar)
             m_own.reset(new MenuPathIndex(wxMenuCmd::s_commandMenuBar));
     }
-    const MenuPathIndex* operator->() const
+    const MenuItemLookup* operator->() const
     {
         return m_own ? m_own.get() : wxMenuCmd::s_commandIndex;
     }
