@@ -27,6 +27,7 @@ public:
 
     wxMenuBar* GetBar() const override { return m_bar; }
     wxMenuItem* FindByPath(const wxString& menuPath) const override;
+    int FindIdByPath(const wxString& menuPath) const override;
     wxMenuItem* FindById(int id) const override;
     bool HasLabel(const wxMenuItem* item, std::wstring_view label) const override;
 

@@ -11,6 +11,8 @@ class wxMenuCmd : public wxCmd {
 public:
     explicit wxMenuCmd(wxMenuItem* item, const wxString& name = wxString(),
                        const wxString& description = wxString());
+    // For an item whose id is that.
+    wxMenuCmd(wxMenuItem* item, int id);
 
     void CopyFrom(const wxCmd& other) override;
     wxCmd* Duplicate() const override;

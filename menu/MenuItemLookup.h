@@ -19,6 +19,8 @@ public:
     // then at each level the first item whose label equals the piece, each piece without its
     // trailing white space; null when there is none.
     virtual wxMenuItem* FindByPath(const wxString& menuPath) const = 0;
+    // The identifier of that item, -1 when there is none.
+    virtual int FindIdByPath(const wxString& menuPath) const = 0;
     // The item wxMenuBar::FindItem gives for the id; null when there is none.
     virtual wxMenuItem* FindById(int id) const = 0;
     // Whether the item's label (MenuLabel::OfItem) is the text.

@@ -91,7 +91,9 @@ MenuMirror::MenuMirror(wxFrame* frame)
       m_hostCommandIds(100),
       m_frame(frame),
       m_detached(false),
-      m_lastTitleMenu(kNoTitle)
+      m_lastTitleMenu(kNoTitle),
+      m_lastTitleLabels(nullptr),
+      m_lastFound(nullptr)
 {
 }
 
@@ -512,11 +514,14 @@ wxMenuItem* MenuMirror::PathItem(const wxMenu* menu, const wxString& element) co
 
 wxMenuItem* MenuMirror::ItemWithLabel(const wxMenu* menu, const wxString& label) const
 {
+    const LabelTable* labels = LabelsOf(menu);
+    return labels ? labels->Find(std::wstring_view(label.wc_str(), label.length())).item : nullptr;
+}
+
+const LabelTable* MenuMirror::LabelsOf(const wxMenu* menu) const
+{
     const auto record = m_menus.find(menu);
-    if (record == m_menus.end())
-        return nullptr;
-    const auto item = record->second.byLabel.find(label);
-    return item == record->second.byLabel.end() ? nullptr : item->second;
+    return record == m_menus.end() ? nullptr : &record->second.byLabel;
 }
 
 // The path's own identifier unless another item holds it, else the next one up that no other
@@ -560,6 +565,10 @@ void MenuMirror::Rekey(wxMenuItem* item, int pathId)
     m_items.erase(oldId);
     m_items[id] = item;
     item->SetId(id);
+    const wxString key = MenuLabel::Of(record.text);
+    m_menus[record.parent].byLabel.Replace(std::wstring_view(key.wc_str(), key.length()),
+                                           {item, item->GetSubMenu(), id});
+    m_lastFound = nullptr;
     // The identifier given up may lie inside a run of taken ones that the skips pass over.
     m_skips.clear();
 }
@@ -588,7 +597,9 @@ wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const
     mirrorMenu->Insert(static_cast<size_t>(position), item);
     m_items[id] = item;
     m_itemRecords[item] = {label, mirrorMenu, pathId, 0};
-    m_menus[mirrorMenu].byLabel.emplace(MenuLabel::Of(label), item);
+    const wxString key = MenuLabel::Of(label);
+    m_menus[mirrorMenu].byLabel.Add(std::wstring_view(key.wc_str(), key.length()),
+                                    {item, subMenu, id});
     *cursor = position;
     return item;
 }
@@ -600,15 +611,17 @@ wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command
 {
     int position = mirrorMenu->GetMenuItems().IndexOf(command);
     const int id = command->GetId();
+    m_lastFound = nullptr;
     const ItemRecord old = m_itemRecords.at(command);
     m_hostCommandIds.erase(id);
     m_itemRecords.erase(command);
     MenuRecord& record = m_menus[mirrorMenu];
-    record.byLabel.erase(MenuLabel::Of(label));
     Detach();
     mirrorMenu->Delete(command);
-    wxMenuItem* item =
-        InsertItem(mirrorMenu, id, old.pathId, label, new wxMenu(wxEmptyString, 0), &position);
+    wxMenu* subMenu = new wxMenu(wxEmptyString, 0);
+    wxMenuItem* item = InsertItem(mirrorMenu, id, old.pathId, label, subMenu, &position);
+    const wxString key = MenuLabel::Of(label);
+    record.byLabel.Replace(std::wstring_view(key.wc_str(), key.length()), {item, subMenu, id});
     // The entries that showed the command now show the submenu entry.
     m_itemRecords.at(item).uses = old.uses;
     for (EntryMirror& entry : record.entries) {
@@ -662,17 +675,30 @@ bool IsTrailingSpace(wchar_t c)
 
 }  // namespace
 
-// Each piece is looked up through the one buffer, so that a lookup takes no memory of its own.
+// The pieces are looked up as they stand in the path, so that a lookup takes no memory of its own.
 wxMenuItem* MenuMirror::FindByPath(const wxString& menuPath) const
 {
+    return FindPath(menuPath).item;
+}
+
+int MenuMirror::FindIdByPath(const wxString& menuPath) const
+{
+    const LabelTable::Found found = FindPath(menuPath);
+    return found.item ? found.id : -1;
+}
+
+LabelTable::Found MenuMirror::FindPath(const wxString& menuPath) const
+{
+    m_lastFound = nullptr;
+    const LabelTable::Found none = {nullptr, nullptr, 0};
     if (menuPath.empty() || !m_mirrorMenuBar)
-        return nullptr;
+        return none;
     const wchar_t* piece = menuPath.wx_str();
     const wchar_t* const end = piece + menuPath.length();
     const wchar_t* slash = std::find(piece, end, '/');
     // A top-level menu alone is no command.
     if (slash == end)
-        return nullptr;
+        return none;
     const wchar_t* last = slash;
     while (last != piece && IsTrailingSpace(last[-1]))
         --last;
@@ -682,33 +708,44 @@ wxMenuItem* MenuMirror::FindByPath(const wxString& menuPath) const
     if (m_lastTitleMenu == kNoTitle || m_piece != m_lastTitle) {
         m_lastTitle = m_piece;
         m_lastTitleMenu = m_titles.FindPathElement(m_piece);
+        m_lastTitleLabels = m_lastTitleMenu == wxNOT_FOUND
+                                ? nullptr
+                                : LabelsOf(m_barMenus[static_cast<size_t>(m_lastTitleMenu)]);
     }
-    const int top = m_lastTitleMenu;
-    if (top == wxNOT_FOUND)
-        return nullptr;
-    const wxMenu* menu = m_barMenus[static_cast<size_t>(top)];
-    wxMenuItem* matched = nullptr;
-    while (slash != end) {
+    const LabelTable* labels = m_lastTitleLabels;
+    LabelTable::Found found = none;
+    while (labels && slash != end) {
         piece = slash + 1;
         slash = std::find(piece, end, '/');
         for (last = slash; last != piece && IsTrailingSpace(last[-1]); --last) {
         }
-        m_piece.assign(piece, static_cast<size_t>(last - piece));
-        matched = menu ? ItemWithLabel(menu, m_piece) : nullptr;
-        if (!matched)
-            return nullptr;
-        menu = matched->GetSubMenu();
+        const std::wstring_view label(piece, static_cast<size_t>(last - piece));
+        found = labels->Find(label);
+        if (!found.item)
+            return none;
+        m_lastFoundLabel.assign(label.data(), label.size());
+        labels = found.subMenu ? LabelsOf(found.subMenu) : nullptr;
     }
-    return matched;
+    if (slash != end)
+        return none;
+    m_lastFound = found.item;
+    m_lastFoundId = found.id;
+    return found;
 }
 
+// A reader asks for the item it just found by path, by its identifier and whether its label is
+// the path's last piece: that item answers without a search among all the mirror's.
 wxMenuItem* MenuMirror::FindById(int id) const
 {
+    if (m_lastFound && m_lastFoundId == id)
+        return m_lastFound;
     return FindMirrorItem(id, nullptr);
 }
 
 bool MenuMirror::HasLabel(const wxMenuItem* item, std::wstring_view label) const
 {
+    if (item == m_lastFound && label == m_lastFoundLabel)
+        return true;
     const auto record = m_itemRecords.find(item);
     return record != m_itemRecords.end() && MenuLabel::Reads(record->second.text, label);
 }

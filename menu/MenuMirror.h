@@ -7,6 +7,7 @@
 // texts are kept beside them.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include <wx/string.h>
 
 #include "menu/HostMenuSnapshot.h"
+#include "menu/LabelTable.h"
 #include "menu/MenuItemLookup.h"
 #include "menu/MenuTitles.h"
 #include "platform/win32.h"
@@ -59,6 +61,7 @@ public:
     // identifiers it keeps anyway; no refresh.
     wxMenuBar* GetBar() const override { return m_mirrorMenuBar; }
     wxMenuItem* FindByPath(const wxString& menuPath) const override;
+    int FindIdByPath(const wxString& menuPath) const override;
     wxMenuItem* FindById(int id) const override;
     bool HasLabel(const wxMenuItem* item, std::wstring_view label) const override;
 
@@ -98,7 +101,7 @@ private:
         // Per host entry, as the snapshot holds them.
         std::vector<EntryMirror> entries;
         // Labels are unique within a mirror menu: an entry is found again by its label.
-        std::unordered_map<wxString, wxMenuItem*> byLabel;
+        LabelTable byLabel;
         // Two entries were mirrored into one item, which then shows the later one: every
         // refresh of the menu takes all its entries again.
         bool sharedItems = false;
@@ -127,6 +130,8 @@ private:
     wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& text) const;
     wxMenuItem* PathItem(const wxMenu* menu, const wxString& element) const;
     wxMenuItem* ItemWithLabel(const wxMenu* menu, const wxString& label) const;
+    const LabelTable* LabelsOf(const wxMenu* menu) const;
+    LabelTable::Found FindPath(const wxString& menuPath) const;
     int FreeIdentifier(int pathId, const wxMenuItem* holder);
     void Rekey(wxMenuItem* item, int pathId);
     void Relabel(wxMenuItem* item, const wxString& label);
@@ -144,12 +149,18 @@ private:
     MenuTitles m_titles;
     // The bar's menus by position: the bar keeps them in a list.
     std::vector<wxMenu*> m_barMenus;
-    // The last path element looked up, reused so that a lookup takes no memory; the last
-    // title looked up and its menu's position, or kNoTitle.
+    // The last title looked up (through m_piece, so that a lookup takes no memory), its menu's
+    // position, or kNoTitle, and that menu's labels.
     static const int kNoTitle = -2;
     mutable wxString m_piece;
     mutable wxString m_lastTitle;
     mutable int m_lastTitleMenu;
+    mutable const LabelTable* m_lastTitleLabels;
+    // The item the last path led to, its identifier and its label, the path's last piece; null
+    // after a path that led nowhere and after an item was deleted or re-keyed.
+    mutable wxMenuItem* m_lastFound;
+    mutable int m_lastFoundId = 0;
+    mutable std::wstring m_lastFoundLabel;
     std::unordered_map<const wxMenu*, MenuRecord> m_menus;
     std::unordered_map<int, wxMenuItem*> m_items;
     std::unordered_map<const wxMenuItem*, ItemRecord> m_itemRecords;

@@ -103,8 +103,9 @@ TEST(MenuLabel, StripsMnemonicsAndTheAcceleratorText)
         EXPECT_EQ(MenuLabel::Of(toolkitText), label) << "the toolkit's text reads as the host's";
         EXPECT_TRUE(MenuLabel::Reads(c.text, label.wc_str()));
         EXPECT_FALSE(MenuLabel::Reads(c.text, (label + "x").wc_str()));
-        if (!label.empty())
+        if (!label.empty()) {
             EXPECT_FALSE(MenuLabel::Reads(c.text, label.Left(label.length() - 1).wc_str()));
+        }
     }
 }
 
