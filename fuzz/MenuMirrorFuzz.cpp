@@ -1,6 +1,7 @@
 // The menu mirror on any host menu tree. A refresh of an unchanged host changes nothing in the
 // mirror, and every command that one path names and no other entry shares is found by that
-// path, as the host's own command, and as an index of the mirror's bar finds it. After one host
+// path, as the host's own command, by the lookups the reader of the user command file makes,
+// and by an index of the mirror's bar wherever that finds one. After one host
 // entry changed (which one and how the input decides), a refresh that mirrors only the entries
 // that differ gives what a walk of every entry gives.
 //
@@ -215,8 +216,21 @@ void CheckFoundByPath(MenuMirror& mirror, const Command& command)
     const auto host = mirror.m_hostCommandIds.find(id);
     if (host == mirror.m_hostCommandIds.end() || host->second != command.hostId)
         Fail("a path that finds another command", PathOf(command));
+    // The reader's lookups lead to the same item. An index of the bar finds the titles as the
+    // toolkit gives them back, which is not always as they were given ("&_" on GTK): where it
+    // finds an item, it is that one.
+    // The reader cuts trailing white space from each piece, which a path then names no more.
+    const wxMenuItem* item = mirror.FindMirrorItem(id, nullptr);
+    const bool trimmed = std::any_of(command.tokens.begin(), command.tokens.end(),
+                                     [](const wxString& token) { return token != wxString(token).Trim(); });
+    const wxMenuItem* found = mirror.FindByPath(path);
+    if (!trimmed && (found != item || mirror.FindIdByPath(path) != id))
+        Fail("the mirror's lookups for the reader find another item", PathOf(command));
+    if (mirror.FindById(id) != item)
+        Fail("the mirror finds another item by identifier", PathOf(command));
     const MenuPathIndex index(mirror.m_mirrorMenuBar);
-    if (mirror.FindByPath(path) != index.FindByPath(path) || mirror.FindById(id) != index.FindById(id))
+    const wxMenuItem* indexed = index.FindByPath(path);
+    if ((indexed && indexed != found) || index.FindById(id) != item)
         Fail("the mirror and an index of its bar find different items", PathOf(command));
 }
 
