@@ -23,9 +23,9 @@ for name in "${benchmarks[@]}"; do
   grep -qw -- "$name" <<<"$targets" && present+=("$build:$name")
 done
 # The Windows rows run under Wine, where the Windows build has been configured.
-if [ -f "$windows_build/CMakeCache.txt" ] &&
-   cmake --build "$windows_build" --target help | grep -qw bench_wine; then
-  present+=("$windows_build:bench_wine")
+if [ -f "$windows_build/CMakeCache.txt" ]; then
+  windows_targets=$(cmake --build "$windows_build" --target help)
+  grep -qw bench_wine <<<"$windows_targets" && present+=("$windows_build:bench_wine")
 fi
 [ ${#present[@]} -eq 0 ] && { echo "bench: no benchmark target in $build" >&2; exit 1; }
 
