@@ -288,9 +288,11 @@ wxSizer* wxKeyConfigPanel::LayoutPanel(wxSizer* commandColumn, wxSizer* keyColum
     main->Add(MakeLine(this), 0, wxGROW | wxALL, 5);
     main->Add(MakeLabel(this, "Description:"), 0, wxGROW | wxALL, 5);
     main->Add(m_descriptionText, 1, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    // The Apply row takes no share of the height: a share of it would stretch the buttons,
+    // which fill their row's height, past the toolkit's usual button height.
     if (withApplyRow) {
         main->Add(1, 1, 0, wxGROW, 0);
-        main->Add(CreateApplyRow(), 1, wxGROW | wxALL, 5);
+        main->Add(CreateApplyRow(), 0, wxGROW | wxALL, 5);
     }
     return main;
 }

@@ -586,6 +586,22 @@ TEST(LayoutOrderTest, ApplyAndCancelAreCentredSideBySide)
     EXPECT_GT(apply.width, 3 * leftGap);
 }
 
+// However tall the panel, the extra height goes to the lists and the description, and every
+// button keeps the height the toolkit gives a button of its label.
+TEST(LayoutOrderTest, ButtonsKeepTheToolkitsButtonHeight)
+{
+    PanelHarness ui;
+    ui.Frame()->SetSize(wxSize(640, 900));
+    ui.Frame()->Layout();
+    for (int id : {int(Panel::kIdAddKey), int(Panel::kIdRemoveKey), int(Panel::kIdRemoveAllKeys),
+                   int(Panel::kIdNewProfile), int(Panel::kIdDeleteProfile), int(wxID_APPLY),
+                   int(wxID_CANCEL)}) {
+        wxButton* button = ui.Control<wxButton>(id);
+        ASSERT_TRUE(button) << id;
+        EXPECT_EQ(button->GetBestSize().y, button->GetSize().y) << button->GetLabel();
+    }
+}
+
 TEST(LayoutOrderTest, ShowProfileRowHidesAndShowsTheRow)
 {
     PanelHarness ui;
