@@ -16,6 +16,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
@@ -68,6 +69,8 @@ wxBEGIN_EVENT_TABLE(wxKeyConfigPanel, wxPanel)
     EVT_BUTTON(wxKeyConfigPanel::kIdRemoveAllKeys, wxKeyConfigPanel::OnRemoveAllKeysButton)
     EVT_BUTTON(wxKeyConfigPanel::kIdNewProfile, wxKeyConfigPanel::OnNewProfileButton)
     EVT_BUTTON(wxKeyConfigPanel::kIdDeleteProfile, wxKeyConfigPanel::OnDeleteProfileButton)
+    EVT_TEXT(wxKeyConfigPanel::kIdFilter, wxKeyConfigPanel::OnFilterChanged)
+    EVT_CHAR_HOOK(wxKeyConfigPanel::OnCharHook)
 wxEND_EVENT_TABLE()
 
 wxKeyConfigPanel::wxKeyConfigPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -77,7 +80,8 @@ wxKeyConfigPanel::wxKeyConfigPanel(wxWindow* parent, wxWindowID id, const wxPoin
       m_removeKeyButton(nullptr), m_removeAllKeysButton(nullptr), m_menuTree(nullptr),
       m_categoryChoice(nullptr), m_commandList(nullptr), m_shortcutList(nullptr),
       m_profileChoice(nullptr), m_profileRow(nullptr), m_descriptionText(nullptr),
-      m_ownerText(nullptr)
+      m_ownerText(nullptr), m_filterField(nullptr), m_hiddenSelection(CommandTreeSnapshot::kNoEntry),
+      m_fillingTree(false)
 {
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return;
@@ -188,6 +192,9 @@ void wxKeyConfigPanel::CreateControls()
 void wxKeyConfigPanel::CreateCommandControls()
 {
     if (IsTreeMode()) {
+        // Before the tree, which it stands above, in the order Tab moves through.
+        m_filterField = new wxTextCtrl(this, kIdFilter, wxString(), wxDefaultPosition,
+                                       wxDefaultSize, 0, wxDefaultValidator, wxTextCtrlNameStr);
         m_menuTree = new wxTreeCtrl(this, kIdCommands, wxDefaultPosition, wxDefaultSize,
                                     wxTR_HAS_BUTTONS | wxSUNKEN_BORDER, wxDefaultValidator,
                                     wxTreeCtrlNameStr);
@@ -245,7 +252,11 @@ wxSizer* wxKeyConfigPanel::LayoutCommandColumn()
     const int belowLabel = wxGROW | wxLEFT | wxRIGHT | wxBOTTOM;
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     if (IsTreeMode()) {
+        wxBoxSizer* filterRow = new wxBoxSizer(wxHORIZONTAL);
+        filterRow->Add(MakeLabel(this, "Filter:"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+        filterRow->Add(m_filterField, 1, wxALIGN_CENTRE_VERTICAL, 0);
         column->Add(MakeLabel(this, "Menu Bar:"), 0, wxGROW | wxALL, 5);
+        column->Add(filterRow, 0, belowLabel, 5);
         column->Add(m_menuTree, 1, belowLabel, 5);
         return column;
     }
@@ -398,6 +409,7 @@ void wxKeyConfigPanel::LoadMenuBar(wxMenuBar* menuBar, const wxString& rootLabel
         const wxTreeItemId root = m_menuTree->GetRootItem();
         wxMenuTreeWalker().FillTree(menuBar, m_menuTree, root);
         m_menuTree->Expand(root);
+        TakeCommandTree();
         return;
     }
     wxMenuComboListWalker().FillCategories(menuBar, m_categoryChoice);
@@ -420,6 +432,7 @@ void wxKeyConfigPanel::LoadProfileCommands(const wxKeyProfile& profile,
                                    new wxExTreeItemData(cmd->GetId()));
         }
         m_menuTree->Expand(root);
+        TakeCommandTree();
         return;
     }
     for (int n = 0; n < profile.GetCommandCount(); ++n) {
@@ -540,7 +553,8 @@ void wxKeyConfigPanel::OnBindingSelected(wxCommandEvent&)
 
 void wxKeyConfigPanel::OnTreeCommandSelected(wxTreeEvent&)
 {
-    ShowSelectedCommand();
+    if (!m_fillingTree)
+        ShowSelectedCommand();
 }
 
 void wxKeyConfigPanel::OnListCommandSelected(wxCommandEvent&)
@@ -677,4 +691,96 @@ void wxKeyConfigPanel::OnDeleteProfileButton(wxCommandEvent&)
     m_profileChoice->Delete(index);
     m_profileIndex = -1;
     SelectProfile(index > 0 ? index - 1 : 0);
+}
+
+// ---- the filter ---------------------------------------------------------------------------
+
+// A filter typed before the tree was filled holds for the new tree too.
+void wxKeyConfigPanel::TakeCommandTree()
+{
+    m_commandTree.Take(m_menuTree);
+    m_hiddenSelection = CommandTreeSnapshot::kNoEntry;
+    if (!m_filterField->IsEmpty())
+        FilterTree();
+}
+
+// A selected node that the filter hides is no longer selected, since Add must bind only what
+// is shown selected; it is selected again once a filter shows it, unless the user chose
+// another node meanwhile. The root does not count as a choice: the toolkit's own tree selects
+// it by itself when nothing is selected. The shortcut list is refilled only when the selected
+// command changed, so that a keystroke in the filter leaves the shortcut chosen in it alone.
+void wxKeyConfigPanel::FilterTree()
+{
+    int selected = m_commandTree.EntryOf(m_menuTree->GetSelection());
+    if (selected < 0 && m_hiddenSelection != CommandTreeSnapshot::kNoEntry)
+        selected = m_hiddenSelection;
+    const wxCmd* before = GetSelectedCommand();
+    m_fillingTree = true;
+    m_menuTree->Freeze();
+    m_commandTree.Fill(m_menuTree, CommandFilter(m_filterField->GetValue()));
+    const wxTreeItemId node = m_commandTree.NodeOf(selected);
+    if (node.IsOk())
+        m_menuTree->SelectItem(node);
+    m_menuTree->Thaw();
+    m_fillingTree = false;
+    m_hiddenSelection = node.IsOk() || selected < 0 ? CommandTreeSnapshot::kNoEntry : selected;
+    if (node.IsOk())
+        m_menuTree->EnsureVisible(node);
+    if (GetSelectedCommand() != before)
+        ShowSelectedCommand();
+}
+
+void wxKeyConfigPanel::OnFilterChanged(wxCommandEvent&)
+{
+    FilterTree();
+}
+
+// The char hook reaches the panel from whichever of its controls has the focus, before that
+// control sees the key, so Ctrl+F works even in the key field, which takes every other key.
+void wxKeyConfigPanel::OnCharHook(wxKeyEvent& event)
+{
+    if (m_filterField && event.GetKeyCode() == 'F' && event.GetModifiers() == wxMOD_CONTROL) {
+        FocusFilter();
+        return;
+    }
+    if (m_filterField && wxWindow::FindFocus() == m_filterField &&
+        HandleFilterKey(event.GetKeyCode()))
+        return;
+    event.Skip();
+}
+
+void wxKeyConfigPanel::FocusFilter()
+{
+    m_filterField->SetFocus();
+    m_filterField->SelectAll();
+}
+
+// Escape in an empty field goes on to the dialog, which closes on it as on Cancel.
+bool wxKeyConfigPanel::HandleFilterKey(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_ESCAPE:
+        if (m_filterField->IsEmpty())
+            return false;
+        m_filterField->Clear();
+        return true;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        EnterTreeFromFilter();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Selected before it takes the focus: a native tree that gets the focus without a selection
+// may select a node of its own.
+void wxKeyConfigPanel::EnterTreeFromFilter()
+{
+    const wxTreeItemId first = m_commandTree.FirstMatch();
+    if (!first.IsOk())
+        return;
+    m_menuTree->SelectItem(first);
+    m_menuTree->EnsureVisible(first);
+    m_menuTree->SetFocus();
 }

@@ -1,0 +1,123 @@
+#include "bindings/CommandTreeSnapshot.h"
+
+#include "bindings/wxExTreeItemData.h"
+
+#include <wx/treectrl.h>
+
+#include <algorithm>
+
+CommandTreeSnapshot::CommandTreeSnapshot()
+    : m_hasRoot(false), m_firstMatch(kNoEntry)
+{
+}
+
+void CommandTreeSnapshot::Take(wxTreeCtrl* tree)
+{
+    m_entries.clear();
+    m_nodes.clear();
+    m_rootNode = tree->GetRootItem();
+    m_hasRoot = m_rootNode.IsOk();
+    m_rootLabel = m_hasRoot ? tree->GetItemText(m_rootNode) : wxString();
+    m_firstMatch = kNoEntry;
+    if (m_hasRoot)
+        TakeChildren(tree, m_rootNode, kRootEntry, wxString());
+    for (size_t n = 0; n < m_entries.size() && m_firstMatch == kNoEntry; ++n) {
+        if (m_entries[n].isCommand)
+            m_firstMatch = static_cast<int>(n);
+    }
+}
+
+void CommandTreeSnapshot::TakeChildren(wxTreeCtrl* tree, const wxTreeItemId& node, int parent,
+                                       const wxString& path)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(node, cookie); child.IsOk();
+         child = tree->GetNextChild(node, cookie)) {
+        Entry entry;
+        entry.label = tree->GetItemText(child);
+        const wxString childPath = path.empty() ? entry.label : path + "/" + entry.label;
+        entry.foldedLabel = CommandFilter::Fold(entry.label);
+        entry.foldedPath = CommandFilter::Fold(childPath);
+        const wxExTreeItemData* data = static_cast<wxExTreeItemData*>(tree->GetItemData(child));
+        entry.isCommand = data != nullptr;
+        entry.menuId = data ? data->GetMenuId() : 0;
+        entry.parent = parent;
+        const int index = static_cast<int>(m_entries.size());
+        m_entries.push_back(entry);
+        m_nodes.push_back(child);
+        TakeChildren(tree, child, index, childPath);
+    }
+}
+
+// Entries come before their children, so walking backwards passes each shown entry on to its
+// parent before the parent is looked at.
+std::vector<bool> CommandTreeSnapshot::Shown(const CommandFilter& filter) const
+{
+    std::vector<bool> shown(m_entries.size(), filter.IsEmpty());
+    if (filter.IsEmpty())
+        return shown;
+    for (size_t n = m_entries.size(); n-- > 0;) {
+        const Entry& entry = m_entries[n];
+        if (!shown[n] && entry.isCommand)
+            shown[n] = filter.MatchesFolded(entry.foldedLabel, entry.foldedPath);
+        if (shown[n] && entry.parent >= 0)
+            shown[entry.parent] = true;
+    }
+    return shown;
+}
+
+void CommandTreeSnapshot::Fill(wxTreeCtrl* tree, const CommandFilter& filter)
+{
+    const std::vector<bool> shown = Shown(filter);
+    tree->DeleteAllItems();
+    m_nodes.assign(m_entries.size(), wxTreeItemId());
+    m_rootNode = wxTreeItemId();
+    m_firstMatch = kNoEntry;
+    const bool anyShown = std::find(shown.begin(), shown.end(), true) != shown.end();
+    if (!m_hasRoot || (!filter.IsEmpty() && !anyShown))
+        return;
+    m_rootNode = tree->AddRoot(m_rootLabel);
+    for (size_t n = 0; n < m_entries.size(); ++n) {
+        if (!shown[n])
+            continue;
+        const Entry& entry = m_entries[n];
+        const wxTreeItemId parent = entry.parent >= 0 ? m_nodes[entry.parent] : m_rootNode;
+        m_nodes[n] = tree->AppendItem(parent, entry.label, -1, -1,
+                                      entry.isCommand ? new wxExTreeItemData(entry.menuId)
+                                                      : nullptr);
+        if (m_firstMatch == kNoEntry && entry.isCommand &&
+            (filter.IsEmpty() || filter.MatchesFolded(entry.foldedLabel, entry.foldedPath)))
+            m_firstMatch = static_cast<int>(n);
+    }
+    if (filter.IsEmpty())
+        tree->Expand(m_rootNode);
+    else
+        tree->ExpandAll();
+}
+
+int CommandTreeSnapshot::EntryOf(const wxTreeItemId& node) const
+{
+    if (!node.IsOk())
+        return kNoEntry;
+    if (node == m_rootNode)
+        return kRootEntry;
+    for (size_t n = 0; n < m_nodes.size(); ++n) {
+        if (m_nodes[n] == node)
+            return static_cast<int>(n);
+    }
+    return kNoEntry;
+}
+
+wxTreeItemId CommandTreeSnapshot::NodeOf(int entry) const
+{
+    if (entry == kRootEntry)
+        return m_rootNode;
+    if (entry < 0 || entry >= static_cast<int>(m_nodes.size()))
+        return wxTreeItemId();
+    return m_nodes[entry];
+}
+
+wxTreeItemId CommandTreeSnapshot::FirstMatch() const
+{
+    return NodeOf(m_firstMatch);
+}
