@@ -71,6 +71,7 @@ wxBEGIN_EVENT_TABLE(wxKeyConfigPanel, wxPanel)
     EVT_BUTTON(wxKeyConfigPanel::kIdDeleteProfile, wxKeyConfigPanel::OnDeleteProfileButton)
     EVT_TEXT(wxKeyConfigPanel::kIdFilter, wxKeyConfigPanel::OnFilterChanged)
     EVT_CHAR_HOOK(wxKeyConfigPanel::OnCharHook)
+    EVT_CHILD_FOCUS(wxKeyConfigPanel::OnChildFocus)
 wxEND_EVENT_TABLE()
 
 wxKeyConfigPanel::wxKeyConfigPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -381,6 +382,7 @@ void wxKeyConfigPanel::FillShortcutList()
 void wxKeyConfigPanel::ClearControls()
 {
     if (IsTreeMode()) {
+        m_markedNode = wxTreeItemId();
         m_menuTree->DeleteAllItems();
     } else {
         m_commandList->Clear();
@@ -567,6 +569,8 @@ void wxKeyConfigPanel::ShowSelectedCommand()
     FillShortcutList();
     UpdateButtons();
     UpdateDesc();
+    if (m_menuTree)
+        MarkTreeSelection();
 }
 
 void wxKeyConfigPanel::OnCategorySelected(wxCommandEvent&)
@@ -700,6 +704,7 @@ void wxKeyConfigPanel::TakeCommandTree()
 {
     m_commandTree.Take(m_menuTree);
     m_hiddenSelection = CommandTreeSnapshot::kNoEntry;
+    SelectTreeRootIfNone();
     if (!m_filterField->IsEmpty())
         FilterTree();
 }
@@ -717,10 +722,12 @@ void wxKeyConfigPanel::FilterTree()
     const wxCmd* before = GetSelectedCommand();
     m_fillingTree = true;
     m_menuTree->Freeze();
+    m_markedNode = wxTreeItemId();
     m_commandTree.Fill(m_menuTree, CommandFilter(m_filterField->GetValue()));
     const wxTreeItemId node = m_commandTree.NodeOf(selected);
     if (node.IsOk())
         m_menuTree->SelectItem(node);
+    SelectTreeRootIfNone();
     m_menuTree->Thaw();
     m_fillingTree = false;
     m_hiddenSelection = node.IsOk() || selected < 0 ? CommandTreeSnapshot::kNoEntry : selected;
@@ -728,6 +735,44 @@ void wxKeyConfigPanel::FilterTree()
         m_menuTree->EnsureVisible(node);
     if (GetSelectedCommand() != before)
         ShowSelectedCommand();
+    else
+        MarkTreeSelection();
+}
+
+// The native tree of Windows, given the focus while no node is selected, marks its first node
+// as selected without making it the selection, and that mark stays beside every node the
+// user then selects. A tree that always has a selection, as the toolkit's own tree has on
+// GTK, never gets that far.
+void wxKeyConfigPanel::SelectTreeRootIfNone()
+{
+    const wxTreeItemId root = m_menuTree->GetRootItem();
+    if (root.IsOk() && !m_menuTree->GetSelection().IsOk())
+        m_menuTree->SelectItem(root);
+}
+
+// While another control has the focus, a native tree draws its selection in a colour close to
+// its background (Windows' button face), and the user could no longer tell which command Add
+// binds. The selected node is then given the colours of a selection explicitly.
+void wxKeyConfigPanel::MarkTreeSelection()
+{
+    const wxTreeItemId selected = m_menuTree->GetSelection();
+    const bool mark = selected.IsOk() && wxWindow::FindFocus() != m_menuTree;
+    if (m_markedNode.IsOk() && (m_markedNode != selected || !mark)) {
+        m_menuTree->SetItemDropHighlight(m_markedNode, false);
+        m_markedNode = wxTreeItemId();
+    }
+    if (!mark || m_markedNode.IsOk())
+        return;
+    m_markedNode = selected;
+    m_menuTree->SetItemDropHighlight(selected, true);
+}
+
+// The panel remembers the focused child from this event, so it goes on.
+void wxKeyConfigPanel::OnChildFocus(wxChildFocusEvent& event)
+{
+    if (m_menuTree)
+        MarkTreeSelection();
+    event.Skip();
 }
 
 void wxKeyConfigPanel::OnFilterChanged(wxCommandEvent&)

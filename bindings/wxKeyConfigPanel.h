@@ -103,6 +103,9 @@ protected:
     // Down and Escape in the filter field; false for a key the field does not take.
     bool HandleFilterKey(int keyCode);
     void EnterTreeFromFilter();
+    void SelectTreeRootIfNone();
+    // Shows the tree's selection in the selection's colours while the tree has no focus.
+    void MarkTreeSelection();
     void CreateCommandControls();
     void CreateKeyControls();
     void CreateProfileRow();
@@ -123,6 +126,7 @@ protected:
     void OnDeleteProfileButton(wxCommandEvent& event);
     void OnFilterChanged(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
 
     bool m_profileRowVisible;
     wxCmd* m_ownerCmd;             // in m_editProfile; meaningful while the key text is valid
@@ -144,6 +148,7 @@ protected:
     wxTextCtrl* m_filterField;     // tree mode only
     CommandTreeSnapshot m_commandTree;   // the tree as filled, before any filter
     int m_hiddenSelection;         // entry of the selected node while the filter hides it
+    wxTreeItemId m_markedNode;     // the node MarkTreeSelection coloured
     bool m_fillingTree;            // selection changes are the filter's, not the user's
 
 private:
