@@ -66,33 +66,69 @@ std::vector<bool> CommandTreeSnapshot::Shown(const CommandFilter& filter) const
     return shown;
 }
 
+// The nodes that stay shown are kept, not made again: the toolkit's own tree measures the
+// text of every new node it lays out, which for thousands of nodes takes longer than a
+// keystroke may.
 void CommandTreeSnapshot::Fill(wxTreeCtrl* tree, const CommandFilter& filter)
 {
     const std::vector<bool> shown = Shown(filter);
-    tree->DeleteAllItems();
-    m_nodes.assign(m_entries.size(), wxTreeItemId());
-    m_rootNode = wxTreeItemId();
     m_firstMatch = kNoEntry;
     const bool anyShown = std::find(shown.begin(), shown.end(), true) != shown.end();
-    if (!m_hasRoot || (!filter.IsEmpty() && !anyShown))
+    if (!m_hasRoot || (!filter.IsEmpty() && !anyShown)) {
+        tree->DeleteAllItems();
+        m_nodes.assign(m_entries.size(), wxTreeItemId());
+        m_rootNode = wxTreeItemId();
         return;
-    m_rootNode = tree->AddRoot(m_rootLabel);
+    }
+    if (!m_rootNode.IsOk()) {
+        m_nodes.assign(m_entries.size(), wxTreeItemId());
+        m_rootNode = tree->AddRoot(m_rootLabel);
+    }
+    // The last child node met so far below each entry, and below the root at the end.
+    std::vector<wxTreeItemId> lastChild(m_entries.size() + 1);
     for (size_t n = 0; n < m_entries.size(); ++n) {
-        if (!shown[n])
-            continue;
+        if (shown[n])
+            ShowEntry(tree, n, lastChild);
+        else
+            HideEntry(tree, n);
         const Entry& entry = m_entries[n];
-        const wxTreeItemId parent = entry.parent >= 0 ? m_nodes[entry.parent] : m_rootNode;
-        m_nodes[n] = tree->AppendItem(parent, entry.label, -1, -1,
-                                      entry.isCommand ? new wxExTreeItemData(entry.menuId)
-                                                      : nullptr);
-        if (m_firstMatch == kNoEntry && entry.isCommand &&
+        if (m_firstMatch == kNoEntry && shown[n] && entry.isCommand &&
             (filter.IsEmpty() || filter.MatchesFolded(entry.foldedLabel, entry.foldedPath)))
             m_firstMatch = static_cast<int>(n);
     }
     if (filter.IsEmpty())
-        tree->Expand(m_rootNode);
+        tree->CollapseAllChildren(m_rootNode);
     else
-        tree->ExpandAll();
+        tree->ExpandAllChildren(m_rootNode);
+    tree->Expand(m_rootNode);
+}
+
+// Entries come in tree order, so the entry's parent has its node, and the previous shown
+// sibling is the last child met below that parent.
+void CommandTreeSnapshot::ShowEntry(wxTreeCtrl* tree, size_t n,
+                                    std::vector<wxTreeItemId>& lastChild)
+{
+    const Entry& entry = m_entries[n];
+    const size_t parent = entry.parent >= 0 ? static_cast<size_t>(entry.parent) : m_entries.size();
+    if (!m_nodes[n].IsOk()) {
+        const wxTreeItemId parentNode = entry.parent >= 0 ? m_nodes[entry.parent] : m_rootNode;
+        wxTreeItemData* data = entry.isCommand ? new wxExTreeItemData(entry.menuId) : nullptr;
+        m_nodes[n] = lastChild[parent].IsOk()
+                         ? tree->InsertItem(parentNode, lastChild[parent], entry.label, -1, -1, data)
+                         : tree->PrependItem(parentNode, entry.label, -1, -1, data);
+    }
+    lastChild[parent] = m_nodes[n];
+}
+
+// Deleting a node deletes the nodes below it, which are hidden too and come later.
+void CommandTreeSnapshot::HideEntry(wxTreeCtrl* tree, size_t n)
+{
+    if (!m_nodes[n].IsOk())
+        return;
+    const int parent = m_entries[n].parent;
+    if (parent < 0 || m_nodes[parent].IsOk())
+        tree->Delete(m_nodes[n]);
+    m_nodes[n] = wxTreeItemId();
 }
 
 int CommandTreeSnapshot::EntryOf(const wxTreeItemId& node) const

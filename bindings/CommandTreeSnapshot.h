@@ -45,6 +45,8 @@ private:
 
     void TakeChildren(wxTreeCtrl* tree, const wxTreeItemId& node, int parent,
                       const wxString& path);
+    void ShowEntry(wxTreeCtrl* tree, size_t n, std::vector<wxTreeItemId>& lastChild);
+    void HideEntry(wxTreeCtrl* tree, size_t n);
     // Which entries the filter shows: the matches and every entry above one.
     std::vector<bool> Shown(const CommandFilter& filter) const;
 
