@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark target there is (bench_menu, bench_macro, bench_core,
-# bench_file), shows what each prints, and ends with one table of the ratios they measured: each
-# benchmark prints a line "RATIO<TAB>what<TAB>ratio<TAB>goal" per figure, the goal such as "<= 3",
-# or "-" for none. Exits non-zero when a benchmark fails to build or run; a ratio over its goal is
-# reported in the table. The build runs TAPWIRE_JOBS jobs (default 4); the benchmarks run alone.
+# bench_file, bench_filter), shows what each prints, and ends with one table of the ratios they
+# measured: each benchmark prints a line "RATIO<TAB>what<TAB>ratio<TAB>goal" per figure, the goal
+# such as "<= 3", or "-" for none. Exits non-zero when a benchmark fails to build or run; a ratio
+# over its goal is reported in the table. The build runs TAPWIRE_JOBS jobs (default 4); the benchmarks run alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAPWIRE_BUILD:-$root/build}
 jobs=${TAPWIRE_JOBS:-4}
-benchmarks=(bench_menu bench_macro bench_core bench_file)
+benchmarks=(bench_menu bench_macro bench_core bench_file bench_filter)
 
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" >/dev/null
