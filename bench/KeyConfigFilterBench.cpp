@@ -101,17 +101,20 @@ int main(int argc, char** argv)
     wxTreeCtrl* tree = wxDynamicCast(panel->FindWindow(wxKeyConfigPanel::kIdCommands), wxTreeCtrl);
     const std::vector<wxString> texts = Keystrokes();
     std::vector<std::vector<double>> times(texts.size());
+    std::vector<unsigned> nodes(texts.size());
     for (int run = 0; run < kRuns; ++run) {
-        for (size_t n = 0; n < texts.size(); ++n)
+        for (size_t n = 0; n < texts.size(); ++n) {
             times[n].push_back(Keystroke(filter, tree, texts[n]));
+            nodes[n] = static_cast<unsigned>(tree->GetCount());
+        }
     }
     double slowest = 0;
     size_t slowestKey = 0;
     for (size_t n = 0; n < texts.size(); ++n) {
         std::sort(times[n].begin(), times[n].end());
         const double median = times[n][kRuns / 2];
-        std::printf("filter \"%s\": %.1f ms, %u nodes\n", static_cast<const char*>(texts[n].utf8_str()),
-                    median, static_cast<unsigned>(tree->GetCount()));
+        std::printf("filter \"%s\": %.1f ms, %u nodes in the tree\n",
+                    static_cast<const char*>(texts[n].utf8_str()), median, nodes[n]);
         if (median > slowest) {
             slowest = median;
             slowestKey = n;
