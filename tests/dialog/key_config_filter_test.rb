@@ -1,6 +1,7 @@
 # The filter above the dialog's command tree, driven with real key input: it finds Edit/Copy for
 # Add to bind and saves what walking the tree saves; a filter that matches nothing leaves an
-# empty tree; Escape empties the filter and, in an empty one, closes the dialog as Cancel does.
+# empty tree and Add disabled for a key typed; Escape empties the filter and, in an empty one,
+# closes the dialog as Cancel does.
 # Screenshots show that the tree draws one selection, the one Add binds, while the key field
 # has the focus.
 require_relative 'dialog_helper'
@@ -52,6 +53,20 @@ class KeyConfigFilterTest < DialogTest
     assert_empty bands, 'the tree shows a selection'
     assert_equal 1, result
     assert_equal [%w[w File_New]], registrations_in(File.binread(USER_COMMAND_FILE))
+  end
+
+  # A disabled button takes no focus: with Add disabled, Tab from the shortcut list reaches
+  # Apply, and Apply writes a file; an enabled Add would take the space, bind nothing and leave
+  # the dialog open. From the filter, Tab passes the empty tree, the key field and the list.
+  def test_a_filter_matching_nothing_disables_add_for_the_key_typed
+    bands = nil
+    result = run_dialog(-> { keys(*FIND_COPY) }, -> { keys('Down', 'Tab', 'q') },
+                        -> { keys('ctrl+f', 'z', 'z', 'z') },
+                        -> { bands = tree_selections('key_config_no_match_key.png') },
+                        -> { keys('Tab', 'Tab', 'Tab') }, -> { keys(*APPLY) })
+    assert_empty bands, 'the tree shows a selection'
+    assert_equal 0, result
+    assert_empty registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
   def test_escape_in_an_empty_filter_closes_the_dialog_as_cancel_does
