@@ -37,6 +37,7 @@ void CommandTreeSnapshot::TakeChildren(wxTreeCtrl* tree, const wxTreeItemId& nod
         entry.label = tree->GetItemText(child);
         const wxString childPath = path.empty() ? entry.label : path + "/" + entry.label;
         entry.foldedLabel = CommandFilter::Fold(entry.label);
+        entry.hasChildren = false;
         entry.foldedPath = CommandFilter::Fold(childPath);
         const wxExTreeItemData* data = static_cast<wxExTreeItemData*>(tree->GetItemData(child));
         entry.isCommand = data != nullptr;
@@ -46,6 +47,7 @@ void CommandTreeSnapshot::TakeChildren(wxTreeCtrl* tree, const wxTreeItemId& nod
         m_entries.push_back(entry);
         m_nodes.push_back(child);
         TakeChildren(tree, child, index, childPath);
+        m_entries[index].hasChildren = m_entries.size() > static_cast<size_t>(index) + 1;
     }
 }
 
@@ -96,11 +98,24 @@ void CommandTreeSnapshot::Fill(wxTreeCtrl* tree, const CommandFilter& filter)
             (filter.IsEmpty() || filter.MatchesFolded(entry.foldedLabel, entry.foldedPath)))
             m_firstMatch = static_cast<int>(n);
     }
-    if (filter.IsEmpty())
-        tree->CollapseAllChildren(m_rootNode);
-    else
-        tree->ExpandAllChildren(m_rootNode);
+    ExpandShownMenus(tree, shown, !filter.IsEmpty());
     tree->Expand(m_rootNode);
+}
+
+// Menu by menu, and only those not yet as they should be: the toolkit's ExpandAllChildren visits
+// every command too, and on Windows reports each visit as an expansion event, which over
+// thousands of commands takes many times longer than a keystroke may.
+void CommandTreeSnapshot::ExpandShownMenus(wxTreeCtrl* tree, const std::vector<bool>& shown,
+                                           bool expand)
+{
+    for (size_t n = 0; n < m_entries.size(); ++n) {
+        if (!shown[n] || !m_entries[n].hasChildren || tree->IsExpanded(m_nodes[n]) == expand)
+            continue;
+        if (expand)
+            tree->Expand(m_nodes[n]);
+        else
+            tree->Collapse(m_nodes[n]);
+    }
 }
 
 // Entries come in tree order, so the entry's parent has its node, and the previous shown

@@ -40,6 +40,7 @@ private:
         wxString foldedPath;   // the labels from the top-level menu down, joined by "/"
         int menuId;
         bool isCommand;        // carries a menu id; top-level menus do not
+        bool hasChildren;
         int parent;            // entry index, or kRootEntry
     };
 
@@ -47,6 +48,8 @@ private:
                       const wxString& path);
     void ShowEntry(wxTreeCtrl* tree, size_t n, std::vector<wxTreeItemId>& lastChild);
     void HideEntry(wxTreeCtrl* tree, size_t n);
+    // Expands, or else collapses, every shown entry that has children.
+    void ExpandShownMenus(wxTreeCtrl* tree, const std::vector<bool>& shown, bool expand);
     // Which entries the filter shows: the matches and every entry above one.
     std::vector<bool> Shown(const CommandFilter& filter) const;
 

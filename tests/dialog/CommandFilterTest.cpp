@@ -149,10 +149,11 @@ TEST_F(FilteredTreeTest, FilteredNodesStandForTheirCommands)
 TEST_F(FilteredTreeTest, ClearingTheFilterShowsTheWholeTreeAgain)
 {
     const wxString whole = Shown();
-    Filter("copy");
+    Filter("one");
     Filter("");
     EXPECT_EQ(whole, Shown());
     EXPECT_TRUE(ui.Node("File/Recent/One").IsOk());
+    EXPECT_FALSE(tree()->IsExpanded(ui.Node("File/Recent"))) << "a submenu the filter expanded";
 }
 
 TEST_F(FilteredTreeTest, AFilterMatchingNothingLeavesAnEmptyTreeAndAddDisabled)
