@@ -104,11 +104,13 @@ void CommandTreeSnapshot::Fill(wxTreeCtrl* tree, const CommandFilter& filter)
 
 // Menu by menu, and only those not yet as they should be: the toolkit's ExpandAllChildren visits
 // every command too, and on Windows reports each visit as an expansion event, which over
-// thousands of commands takes many times longer than a keystroke may.
+// thousands of commands takes many times longer than a keystroke may. From the last menu up:
+// the native tree of Windows (under Wine) expanded 200 menus of 50 in a tenth of the time it
+// took from the first menu down.
 void CommandTreeSnapshot::ExpandShownMenus(wxTreeCtrl* tree, const std::vector<bool>& shown,
                                            bool expand)
 {
-    for (size_t n = 0; n < m_entries.size(); ++n) {
+    for (size_t n = m_entries.size(); n-- > 0;) {
         if (!shown[n] || !m_entries[n].hasChildren || tree->IsExpanded(m_nodes[n]) == expand)
             continue;
         if (expand)
