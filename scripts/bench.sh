@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark target there is (bench_menu, bench_macro, bench_core,
-# bench_file, and bench_wine of the Windows build where one is configured), each
+# bench_file, bench_filter, and bench_wine of the Windows build where one is configured), each
 # TAPWIRE_BENCH_RUNS times (default 5), shows what each prints, and ends with one table of the
 # ratios they measured: each benchmark prints a line "RATIO<TAB>what<TAB>ratio<TAB>goal" per
 # figure, the goal such as "<= 3", or "-" for none; the table gives each row's median over the
@@ -13,7 +13,7 @@ build=${TAPWIRE_BUILD:-$root/build}
 windows_build=${TAPWIRE_WINDOWS_BUILD:-$root/build-windows}
 jobs=${TAPWIRE_JOBS:-4}
 runs=${TAPWIRE_BENCH_RUNS:-5}
-benchmarks=(bench_menu bench_macro bench_core bench_file)
+benchmarks=(bench_menu bench_macro bench_core bench_file bench_filter)
 
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" >/dev/null
