@@ -37,7 +37,7 @@ class KeyConfigFilterTest < DialogTest
     filtered = saved_after(-> { keys(*FIND_COPY) }, -> { keys('Down', 'Tab', 'q') },
                            -> { filtered_bands = tree_selections('key_config_filtered.png') },
                            -> { keys('Return') }, -> { keys(*APPLY) })
-    assert_equal [[%w[q Edit_Copy]]] * 2, [walked, filtered].map { |_, text| registrations_in(text) }
+    assert_equal [[%w[q Menu_Edit_Copy]]] * 2, [walked, filtered].map { |_, text| registrations_in(text) }
     assert_equal walked, filtered, 'the saved files differ'
     assert_equal 1, walked_bands.size, "selections drawn in the tree: #{walked_bands.inspect}"
     assert_equal 1, filtered_bands.size, "selections drawn in the tree: #{filtered_bands.inspect}"
@@ -52,7 +52,7 @@ class KeyConfigFilterTest < DialogTest
                         -> { keys(*APPLY) })
     assert_empty bands, 'the tree shows a selection'
     assert_equal 1, result
-    assert_equal [%w[w File_New]], registrations_in(File.binread(USER_COMMAND_FILE))
+    assert_equal [%w[w Menu_File_New]], registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
   # A disabled button takes no focus: with Add disabled, Tab from the shortcut list reaches
