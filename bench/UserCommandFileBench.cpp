@@ -1,7 +1,9 @@
-// The user command file at 1,000 and 10,000 bindings: writing it and reading it back, each
-// against raw file I/O of the same bytes in this run (writing them with fsync, reading them);
-// and the keyboard configuration flow until its dialog is on the screen, over a menu bar of
-// 10,000 commands and a file of 1,000 bindings. The toolkit needs the display.
+// The user command file at 1,000 and 10,000 bindings over a menu mirror of as many commands:
+// writing it against writing the same bytes with fsync, and reading it back against a minimal
+// parse of the same bytes (the lines tokenised, the quoted texts taken, a hash map filled) and
+// against Ruby's load of the same file with a stub receiver, each measured in this run; and the
+// keyboard configuration flow until its dialog is on the screen, over a menu bar of 10,000
+// commands and a file of 1,000 bindings. The toolkit needs the display.
 #include "bench/BenchToolkit.h"
 #include "bindings/KeyConfigurationFlow.h"
 #include "bindings/UserCommandFile.h"
@@ -9,6 +11,8 @@
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 #include "bindings/wxMenuCmd.h"
+#include "host/ExtensionState.h"
+#include "menu/MenuMirror.h"
 #include "platform/standin.h"
 #include "platform/win32.h"
 
@@ -26,7 +30,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -82,6 +88,49 @@ wxMenuBar* MakeMenuBar(int commands)
     return bar;
 }
 
+// The host's menus of as many commands, texts as above, and the mirror of them.
+class MirroredHost {
+public:
+    explicit MirroredHost(int commands)
+    {
+        standin::reset();
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.lpszClassName = "FileBenchMirrorHost";
+        RegisterClassA(&windowClass);
+        HMENU bar = CreateMenu();
+        UINT id = 1000;
+        for (int m = 0; m < commands / kCommandsPerMenu; ++m) {
+            HMENU menu = CreatePopupMenu();
+            for (int c = 0; c < kCommandsPerMenu; ++c) {
+                wxString text = wxString::Format("&Command %d of Menu %d", c, m);
+                if (c % 5 == 0)
+                    text << "\tCtrl+Shift+F" << 1 + c % 12;
+                AppendMenuA(menu, MF_STRING, id++, text.mb_str());
+            }
+            AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                        wxString::Format("Menu &%d", m).mb_str());
+        }
+        g_extensionState.hostWindow =
+            CreateWindowExA(0, "FileBenchMirrorHost", "Untitled - SketchUp", WS_OVERLAPPEDWINDOW,
+                            0, 0, 800, 600, nullptr, bar, nullptr, nullptr);
+        m_frame = new wxFrame(nullptr, wxID_ANY, "HiddenFrame");
+        m_mirror = new MenuMirror(m_frame);
+        m_mirror->RefreshMenuMirror();
+    }
+    ~MirroredHost()
+    {
+        delete m_mirror;
+        delete m_frame;
+        g_extensionState.hostWindow = nullptr;
+    }
+    const MenuMirror& Mirror() const { return *m_mirror; }
+
+private:
+    wxFrame* m_frame;
+    MenuMirror* m_mirror;
+};
+
 // One profile binding the first `bindings` commands of the bar, a key text each.
 void BindCommands(wxKeyProfileArray& profiles, wxMenuBar* bar, int bindings)
 {
@@ -115,20 +164,74 @@ size_t RawRead(const wxString& path)
     return file.Read(&bytes[0], bytes.size());
 }
 
+// The quoted text after the marker on the line, escapes undone.
+std::string_view QuotedAfter(std::string_view line, std::string_view marker, std::string* text)
+{
+    const size_t at = line.find(marker);
+    if (at == std::string_view::npos)
+        return {};
+    size_t n = line.find('"', at);
+    text->clear();
+    for (++n; n < line.size() && line[n] != '"'; ++n) {
+        if (line[n] == '\\' && n + 1 < line.size())
+            ++n;
+        *text += line[n];
+    }
+    return *text;
+}
+
+// The least a reader of the file must do: tokenise the lines, take the quoted texts of the
+// actions and registrations, and fill a hash map from menu path to key text.
+size_t MinimalParse(const std::string& bytes)
+{
+    std::unordered_map<std::string, std::string> keys;
+    std::string path, key, text;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string_view line(bytes.data() + start, end - start);
+        start = end + 1;
+        if (!QuotedAfter(line, "TWSendMenuAction(", &text).empty())
+            path = text;
+        else if (!QuotedAfter(line, "#@kbJockey.RegisterCommand(", &text).empty())
+            keys[path] = text;
+    }
+    return keys.size();
+}
+
+// Ruby's own load of the file with a stub receiver, median milliseconds as the script prints
+// them; negative when there is no Ruby to ask.
+double RubyLoad(const wxString& path)
+{
+    const std::string command = std::string(TW_BENCH_RUBY) + " " + TW_BENCH_RUBY_LOAD + " '" +
+                                path.utf8_string() + "'";
+    FILE* script = popen(command.c_str(), "r");
+    if (!script)
+        return -1;
+    double ms = -1;
+    if (std::fscanf(script, "%lf", &ms) != 1)
+        ms = -1;
+    return pclose(script) == 0 ? ms : -1;
+}
+
 void PrintRatio(const char* what, double ratio, const char* goal)
 {
     std::printf("RATIO\t%s\t%.2f\t%s\n", what, ratio, goal);
 }
 
 struct FileTimes {
-    double write, read, rawWrite, rawRead;
+    double write, read, rawWrite, rawRead, minimalParse, rubyLoad;
 };
 
-// Over a menu bar of as many commands as there are bindings, each bound once.
+// Over a mirror of as many commands as there are bindings, each bound once; paths resolve
+// through the mirror, as when the hidden frame runs the flow.
 FileTimes MeasureFile(const wxString& folder, int bindings)
 {
-    wxMenuBar* bar = MakeMenuBar(bindings);
+    const MirroredHost host(bindings);
+    wxMenuBar* bar = host.Mirror().m_mirrorMenuBar;
     wxMenuCmd::s_commandMenuBar = bar;
+    wxMenuCmd::s_commandIndex = &host.Mirror();
     wxKeyProfileArray profiles;
     BindCommands(profiles, bar, bindings);
     const wxString path = folder + "/UserKBCommands.rb";
@@ -145,12 +248,17 @@ FileTimes MeasureFile(const wxString& folder, int bindings)
         read = back.GetCount() == 1 ? back.Item(0)->GetCommandCount() : 0;
     });
     times.rawRead = MedianOf(kRuns, [&] { RawRead(rawPath); });
+    size_t parsed = 0;
+    times.minimalParse = MedianOf(kRuns, [&] { parsed = MinimalParse(FileBytes(path)); });
+    times.rubyLoad = RubyLoad(path);
     std::printf("%d bindings, %zu bytes: write %.2f ms (raw write+fsync %.2f ms), "
-                "read %.2f ms (raw read %.3f ms), %d commands read back\n",
+                "read %.2f ms (raw read %.3f ms, minimal parse %.3f ms of %zu bindings, Ruby's "
+                "load %.2f ms), %d commands read back\n",
                 bindings, bytes.size(), times.write, times.rawWrite, times.read, times.rawRead,
-                read);
+                times.minimalParse, parsed, times.rubyLoad, read);
+    profiles.Clear();
+    wxMenuCmd::s_commandIndex = nullptr;
     wxMenuCmd::s_commandMenuBar = nullptr;
-    delete bar;
     return times;
 }
 
@@ -239,16 +347,22 @@ int main(int argc, char** argv)
 
     PrintRatio("user command file write, 1,000 bindings / raw write+fsync",
                small.write / small.rawWrite, "<= 20");
-    PrintRatio("user command file read, 1,000 bindings / raw read", small.read / small.rawRead,
-               "<= 20");
     PrintRatio("user command file write, 10,000 bindings / raw write+fsync",
-               large.write / large.rawWrite, "<= 20");
-    PrintRatio("user command file read, 10,000 bindings / raw read", large.read / large.rawRead,
-               "<= 20");
+               large.write / large.rawWrite, "<= 12");
+    PrintRatio("user command file read, 1,000 bindings / minimal parse of the same bytes",
+               small.read / small.minimalParse, "<= 2");
+    PrintRatio("user command file read, 10,000 bindings / minimal parse of the same bytes",
+               large.read / large.minimalParse, "<= 2");
+    if (small.rubyLoad > 0 && large.rubyLoad > 0) {
+        PrintRatio("user command file read, 1,000 bindings / Ruby's load of the file",
+                   small.read / small.rubyLoad, "-");
+        PrintRatio("user command file read, 10,000 bindings / Ruby's load of the file",
+                   large.read / large.rubyLoad, "-");
+    }
     PrintRatio("user command file write, 10,000 / 1,000 bindings", large.write / small.write,
                "<= 12");
     PrintRatio("user command file read, 10,000 / 1,000 bindings", large.read / small.read,
-               "<= 12");
+               "<= 11");
     PrintRatio("TWCmdKeyConfig until shown (10,000 commands, 1,000 bindings) / 300 ms",
                dialog / 300.0, "<= 1");
     wxEntryCleanup();

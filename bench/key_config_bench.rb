@@ -1,7 +1,8 @@
 # TWCmdKeyConfig in the test host with the extension, over a host menu of 10,000 commands (200
 # menus of 50) and a user command file of 1,000 bindings: the time from the call until the
 # dialog is on the screen, found by asking the X server every few milliseconds (so a few
-# milliseconds late at most). The first menu lookup, which builds the mirror, is timed apart.
+# milliseconds late at most; on Windows, by asking for the process's visible windows). The
+# first menu lookup, which builds the mirror, is timed apart.
 #
 # Run as plain Ruby with "--write-menu FILE" it writes the host menu file the host is given.
 require 'fileutils'
@@ -34,8 +35,25 @@ def now
   Process.clock_gettime(Process::CLOCK_MONOTONIC)
 end
 
+WINDOWS = RUBY_PLATFORM.match?(/mingw|mswin/)
+WM_CLOSE = 0x0010
+
+# On Windows the dialog is a window of this process; elsewhere the toolkit's window is the X
+# server's, not the stand-in's.
 def dialog_window
-  `xdotool search --onlyvisible --name '^User Keyboard Commands$'`.split.first
+  if WINDOWS
+    TestHost.top_windows.find { |_, title, _| title == 'User Keyboard Commands' }&.first
+  else
+    `xdotool search --onlyvisible --name '^User Keyboard Commands$'`.split.first
+  end
+end
+
+def close_dialog(window)
+  if WINDOWS
+    TestHost.post_message(window, WM_CLOSE, 0, 0)
+  else
+    system('xdotool', 'windowfocus', '--sync', window, 'key', 'Escape')
+  end
 end
 
 # The file as the dialog writes it, binding the first commands of the first menus.
@@ -75,7 +93,7 @@ shown = Array.new(RUNS) do
     window = dialog_window
     if window
       seen = now
-      system('xdotool', 'windowfocus', '--sync', window, 'key', 'Escape')
+      close_dialog(window)
     else
       TestHost.after(0.002, &poll)
     end

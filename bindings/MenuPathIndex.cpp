@@ -176,6 +176,12 @@ wxMenuItem* MenuPathIndex::FindByPath(const wxString& menuPath) const
     return matched;
 }
 
+int MenuPathIndex::FindIdByPath(const wxString& menuPath) const
+{
+    const wxMenuItem* item = FindByPath(menuPath);
+    return item ? item->GetId() : -1;
+}
+
 // Which of several items with one id the bar gives differs between toolkits (wxGTK looks at a
 // menu's own items before its submenus', the others search depth first): the bar decides.
 wxMenuItem* MenuPathIndex::FindById(int id) const

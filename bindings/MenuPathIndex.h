@@ -6,6 +6,7 @@
 // tables of positions.
 #pragma once
 
+#include "menu/MenuItemLookup.h"
 #include "menu/MenuTitles.h"
 
 #include <wx/string.h>
@@ -20,18 +21,15 @@ class wxMenu;
 class wxMenuBar;
 class wxMenuItem;
 
-class MenuPathIndex {
+class MenuPathIndex : public MenuItemLookup {
 public:
     explicit MenuPathIndex(wxMenuBar* bar);   // null: an empty index
 
-    wxMenuBar* GetBar() const { return m_bar; }
-    // The item the path leads to: the top-level menu as MenuTitles finds a path's first element,
-    // then at each level the first item whose label equals the piece; null when there is none.
-    wxMenuItem* FindByPath(const wxString& menuPath) const;
-    // The item wxMenuBar::FindItem gives for the id; null when there is none.
-    wxMenuItem* FindById(int id) const;
-    // Whether the item's label (MenuLabel::OfItem) is the text.
-    bool HasLabel(const wxMenuItem* item, std::wstring_view label) const;
+    wxMenuBar* GetBar() const override { return m_bar; }
+    wxMenuItem* FindByPath(const wxString& menuPath) const override;
+    int FindIdByPath(const wxString& menuPath) const override;
+    wxMenuItem* FindById(int id) const override;
+    bool HasLabel(const wxMenuItem* item, std::wstring_view label) const override;
 
 private:
     // The id is kept beside the item, so that probing the tables reads no item.

@@ -27,23 +27,45 @@ bool IsSurrogate(wxUint32 code, wxUint32 first)
     return code >= first && code < first + 0x400;
 }
 
-// Unicode text never holds surrogate halves or code points beyond U+10FFFF; the toolkit's
-// UTF-8 converter would write them as bytes that no reader of UTF-8 accepts. Where the
-// toolkit's strings are UTF-16 (on Windows), a character beyond U+FFFF is a high half followed
-// by a low one.
-bool IsUnicodeText(const wxString& text)
+// Unicode text never holds surrogate halves or code points beyond U+10FFFF, which no reader of
+// UTF-8 accepts as bytes: false for a text that holds one. Where the toolkit's strings are
+// UTF-16 (on Windows), a character beyond U+FFFF is a high half followed by a low one.
+bool AppendUtf8(std::string& bytes, const wxString& text)
 {
-    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
-        const wxUint32 code = (*c).GetValue();
-        if (sizeof(wchar_t) == 2 && IsSurrogate(code, 0xD800) && c + 1 != text.end() &&
-            IsSurrogate((*(c + 1)).GetValue(), 0xDC00)) {
-            ++c;
+    const wchar_t* c = text.wx_str();
+    const wchar_t* const end = c + text.length();
+    while (c != end) {
+        wxUint32 code = static_cast<wxUint32>(*c++);
+        if (code < 0x80) {
+            bytes += static_cast<char>(code);
             continue;
         }
-        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        if (sizeof(wchar_t) == 2 && IsSurrogate(code, 0xD800) && c != end &&
+            IsSurrogate(static_cast<wxUint32>(*c), 0xDC00))
+            code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<wxUint32>(*c++) - 0xDC00);
+        else if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
             return false;
+        const int extra = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+        static const unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+        bytes += static_cast<char>(kLead[extra] | (code >> (6 * extra)));
+        for (int shift = 6 * (extra - 1); shift >= 0; shift -= 6)
+            bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
     }
     return true;
+}
+
+const char* LineEnd(wxTextFileType type)
+{
+    switch (type) {
+    case wxTextFileType_Unix:
+        return "\n";
+    case wxTextFileType_Dos:
+        return "\r\n";
+    case wxTextFileType_Mac:
+        return "\r";
+    default:
+        return "";
+    }
 }
 
 // The process id of one of our temporary files for the file name, or 0 for any other name.
@@ -76,14 +98,13 @@ void RemoveAbandonedTemporaries(const wxFileName& file)
         wxRemoveFile(wxFileName(file.GetPath(), name).GetFullPath());
 }
 
-bool WriteTemporary(const wxString& tempPath, const wxString& path,
-                    const wxScopedCharBuffer& bytes)
+bool WriteTemporary(const wxString& tempPath, const wxString& path, const std::string& bytes)
 {
     wxFile temp;
     // Created new, with the permissions any new file gets; an old file's are taken over.
     if (!temp.Create(tempPath, false, wxS_DEFAULT))
         return false;
-    bool written = temp.Write(bytes.data(), bytes.length()) == bytes.length() &&
+    bool written = temp.Write(bytes.data(), bytes.size()) == bytes.size() &&
                    temp.Flush() && temp.Close();
     wxStructStat old;
     if (written && wxStat(path, &old) == 0)
@@ -116,7 +137,7 @@ bool MakeFolders(const wxString& folder)
 
 // The new file is written beside the old one under a temporary name and renamed over it: the
 // rename swaps the two in one step, also when there is no old file yet.
-bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
+bool ReplaceFile(const wxString& path, const std::string& bytes)
 {
     wxLogNull quiet;   // the caller reports a failure once, for the whole write
     // A relative path would put the temporary file where the working folder is, from where a
@@ -178,13 +199,22 @@ SuConfigFile::ReadResult SuConfigFile::Read()
     return kRead;
 }
 
-bool SuConfigFile::OnWrite(wxTextFileType typeNew, const wxMBConv& conv)
+// The file is Ruby source that the host reads as UTF-8, whatever converter it is given. The
+// lines go as UTF-8 straight into one buffer: a text of the whole file first would be as large
+// again, and converted once more.
+bool SuConfigFile::OnWrite(wxTextFileType typeNew, const wxMBConv&)
 {
-    wxString text;
-    for (size_t n = 0; n < GetLineCount(); ++n)
-        text << GetLine(n) << GetEOL(typeNew == wxTextFileType_None ? GetLineType(n) : typeNew);
-    const wxScopedCharBuffer bytes = text.mb_str(conv);
-    const bool converted = IsUnicodeText(text) && (bytes.length() > 0 || text.empty());
+    const size_t count = GetLineCount();
+    size_t size = 0;
+    for (size_t n = 0; n < count; ++n)
+        size += GetLine(n).length() + 2;
+    std::string bytes;
+    bytes.reserve(size + size / 8);
+    bool converted = true;
+    for (size_t n = 0; n < count && converted; ++n) {
+        converted = AppendUtf8(bytes, GetLine(n));
+        bytes += LineEnd(typeNew == wxTextFileType_None ? GetLineType(n) : typeNew);
+    }
     if (!converted || !ReplaceFile(m_strBufferName, bytes)) {
         wxLogError("can't write buffer '%s' to disk.", m_strBufferName);
         return false;

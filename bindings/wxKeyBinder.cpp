@@ -7,6 +7,7 @@
 #include "bindings/wxMenuShortcutWalker.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 wxIMPLEMENT_CLASS(wxKeyBinder, wxObject);
@@ -53,11 +54,22 @@ private:
     std::map<const char*, Search> m_searches;
 };
 
-// While the file is read, every path resolves through one index of the menu bar.
+// While the file is read, every path resolves through one index of the menu bar: the one its
+// owner keeps, or else one made for the read.
 class SharedMenuIndex {
 public:
-    explicit SharedMenuIndex(const MenuPathIndex& index) { wxMenuCmd::s_commandIndex = &index; }
-    ~SharedMenuIndex() { wxMenuCmd::s_commandIndex = nullptr; }
+    SharedMenuIndex() : m_kept(wxMenuCmd::s_commandIndex)
+    {
+        if (m_kept && m_kept->GetBar() == wxMenuCmd::s_commandMenuBar)
+            return;
+        m_own.reset(new MenuPathIndex(wxMenuCmd::s_commandMenuBar));
+        wxMenuCmd::s_commandIndex = m_own.get();
+    }
+    ~SharedMenuIndex() { wxMenuCmd::s_commandIndex = m_kept; }
+
+private:
+    const MenuItemLookup* m_kept;
+    std::unique_ptr<MenuPathIndex> m_own;
 };
 
 } // namespace
@@ -100,8 +112,7 @@ bool wxKeyBinder::WriteUserCommands(SuConfigFile& file, UserCommandNames& names)
 bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
 {
     m_commands.Clear();
-    const MenuPathIndex index(wxMenuCmd::s_commandMenuBar);
-    const SharedMenuIndex shared(index);
+    const SharedMenuIndex shared;
     // The commands read so far by id: the first command of the binder with that id.
     std::unordered_map<int, wxCmd*> byId;
     const UserCommandText& text = file.Text();

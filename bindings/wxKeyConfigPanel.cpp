@@ -16,6 +16,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
@@ -68,6 +69,9 @@ wxBEGIN_EVENT_TABLE(wxKeyConfigPanel, wxPanel)
     EVT_BUTTON(wxKeyConfigPanel::kIdRemoveAllKeys, wxKeyConfigPanel::OnRemoveAllKeysButton)
     EVT_BUTTON(wxKeyConfigPanel::kIdNewProfile, wxKeyConfigPanel::OnNewProfileButton)
     EVT_BUTTON(wxKeyConfigPanel::kIdDeleteProfile, wxKeyConfigPanel::OnDeleteProfileButton)
+    EVT_TEXT(wxKeyConfigPanel::kIdFilter, wxKeyConfigPanel::OnFilterChanged)
+    EVT_CHAR_HOOK(wxKeyConfigPanel::OnCharHook)
+    EVT_CHILD_FOCUS(wxKeyConfigPanel::OnChildFocus)
 wxEND_EVENT_TABLE()
 
 wxKeyConfigPanel::wxKeyConfigPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -77,7 +81,8 @@ wxKeyConfigPanel::wxKeyConfigPanel(wxWindow* parent, wxWindowID id, const wxPoin
       m_removeKeyButton(nullptr), m_removeAllKeysButton(nullptr), m_menuTree(nullptr),
       m_categoryChoice(nullptr), m_commandList(nullptr), m_shortcutList(nullptr),
       m_profileChoice(nullptr), m_profileRow(nullptr), m_descriptionText(nullptr),
-      m_ownerText(nullptr)
+      m_ownerText(nullptr), m_filterField(nullptr), m_hiddenSelection(CommandTreeSnapshot::kNoEntry),
+      m_fillingTree(false)
 {
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return;
@@ -188,6 +193,9 @@ void wxKeyConfigPanel::CreateControls()
 void wxKeyConfigPanel::CreateCommandControls()
 {
     if (IsTreeMode()) {
+        // Before the tree, which it stands above, in the order Tab moves through.
+        m_filterField = new wxTextCtrl(this, kIdFilter, wxString(), wxDefaultPosition,
+                                       wxDefaultSize, 0, wxDefaultValidator, wxTextCtrlNameStr);
         m_menuTree = new wxTreeCtrl(this, kIdCommands, wxDefaultPosition, wxDefaultSize,
                                     wxTR_HAS_BUTTONS | wxSUNKEN_BORDER, wxDefaultValidator,
                                     wxTreeCtrlNameStr);
@@ -245,7 +253,11 @@ wxSizer* wxKeyConfigPanel::LayoutCommandColumn()
     const int belowLabel = wxGROW | wxLEFT | wxRIGHT | wxBOTTOM;
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     if (IsTreeMode()) {
+        wxBoxSizer* filterRow = new wxBoxSizer(wxHORIZONTAL);
+        filterRow->Add(MakeLabel(this, "Filter:"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+        filterRow->Add(m_filterField, 1, wxALIGN_CENTRE_VERTICAL, 0);
         column->Add(MakeLabel(this, "Menu Bar:"), 0, wxGROW | wxALL, 5);
+        column->Add(filterRow, 0, belowLabel, 5);
         column->Add(m_menuTree, 1, belowLabel, 5);
         return column;
     }
@@ -288,9 +300,11 @@ wxSizer* wxKeyConfigPanel::LayoutPanel(wxSizer* commandColumn, wxSizer* keyColum
     main->Add(MakeLine(this), 0, wxGROW | wxALL, 5);
     main->Add(MakeLabel(this, "Description:"), 0, wxGROW | wxALL, 5);
     main->Add(m_descriptionText, 1, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    // The Apply row takes no share of the height: a share of it would stretch the buttons,
+    // which fill their row's height, past the toolkit's usual button height.
     if (withApplyRow) {
         main->Add(1, 1, 0, wxGROW, 0);
-        main->Add(CreateApplyRow(), 1, wxGROW | wxALL, 5);
+        main->Add(CreateApplyRow(), 0, wxGROW | wxALL, 5);
     }
     return main;
 }
@@ -368,6 +382,7 @@ void wxKeyConfigPanel::FillShortcutList()
 void wxKeyConfigPanel::ClearControls()
 {
     if (IsTreeMode()) {
+        m_markedNode = wxTreeItemId();
         m_menuTree->DeleteAllItems();
     } else {
         m_commandList->Clear();
@@ -396,6 +411,7 @@ void wxKeyConfigPanel::LoadMenuBar(wxMenuBar* menuBar, const wxString& rootLabel
         const wxTreeItemId root = m_menuTree->GetRootItem();
         wxMenuTreeWalker().FillTree(menuBar, m_menuTree, root);
         m_menuTree->Expand(root);
+        TakeCommandTree();
         return;
     }
     wxMenuComboListWalker().FillCategories(menuBar, m_categoryChoice);
@@ -418,6 +434,7 @@ void wxKeyConfigPanel::LoadProfileCommands(const wxKeyProfile& profile,
                                    new wxExTreeItemData(cmd->GetId()));
         }
         m_menuTree->Expand(root);
+        TakeCommandTree();
         return;
     }
     for (int n = 0; n < profile.GetCommandCount(); ++n) {
@@ -538,7 +555,8 @@ void wxKeyConfigPanel::OnBindingSelected(wxCommandEvent&)
 
 void wxKeyConfigPanel::OnTreeCommandSelected(wxTreeEvent&)
 {
-    ShowSelectedCommand();
+    if (!m_fillingTree)
+        ShowSelectedCommand();
 }
 
 void wxKeyConfigPanel::OnListCommandSelected(wxCommandEvent&)
@@ -551,6 +569,8 @@ void wxKeyConfigPanel::ShowSelectedCommand()
     FillShortcutList();
     UpdateButtons();
     UpdateDesc();
+    if (m_menuTree)
+        MarkTreeSelection();
 }
 
 void wxKeyConfigPanel::OnCategorySelected(wxCommandEvent&)
@@ -675,4 +695,137 @@ void wxKeyConfigPanel::OnDeleteProfileButton(wxCommandEvent&)
     m_profileChoice->Delete(index);
     m_profileIndex = -1;
     SelectProfile(index > 0 ? index - 1 : 0);
+}
+
+// ---- the filter ---------------------------------------------------------------------------
+
+// A filter typed before the tree was filled holds for the new tree too.
+void wxKeyConfigPanel::TakeCommandTree()
+{
+    m_commandTree.Take(m_menuTree);
+    m_hiddenSelection = CommandTreeSnapshot::kNoEntry;
+    SelectTreeRootIfNone();
+    if (!m_filterField->IsEmpty())
+        FilterTree();
+}
+
+// A selected node that the filter hides is no longer selected, since Add must bind only what
+// is shown selected; it is selected again once a filter shows it, unless the user chose
+// another node meanwhile. The root does not count as a choice: the toolkit's own tree selects
+// it by itself when nothing is selected. The shortcut list is refilled only when the selected
+// command changed, so that a keystroke in the filter leaves the shortcut chosen in it alone.
+void wxKeyConfigPanel::FilterTree()
+{
+    int selected = m_commandTree.EntryOf(m_menuTree->GetSelection());
+    if (selected < 0 && m_hiddenSelection != CommandTreeSnapshot::kNoEntry)
+        selected = m_hiddenSelection;
+    const wxCmd* before = GetSelectedCommand();
+    m_fillingTree = true;
+    m_menuTree->Freeze();
+    m_markedNode = wxTreeItemId();
+    m_commandTree.Fill(m_menuTree, CommandFilter(m_filterField->GetValue()));
+    const wxTreeItemId node = m_commandTree.NodeOf(selected);
+    if (node.IsOk())
+        m_menuTree->SelectItem(node);
+    SelectTreeRootIfNone();
+    m_menuTree->Thaw();
+    m_fillingTree = false;
+    m_hiddenSelection = node.IsOk() || selected < 0 ? CommandTreeSnapshot::kNoEntry : selected;
+    if (node.IsOk())
+        m_menuTree->EnsureVisible(node);
+    if (GetSelectedCommand() != before)
+        ShowSelectedCommand();
+    else
+        MarkTreeSelection();
+}
+
+// The native tree of Windows, given the focus while no node is selected, marks its first node
+// as selected without making it the selection, and that mark stays beside every node the
+// user then selects. A tree that always has a selection, as the toolkit's own tree has on
+// GTK, never gets that far.
+void wxKeyConfigPanel::SelectTreeRootIfNone()
+{
+    const wxTreeItemId root = m_menuTree->GetRootItem();
+    if (root.IsOk() && !m_menuTree->GetSelection().IsOk())
+        m_menuTree->SelectItem(root);
+}
+
+// While another control has the focus, a native tree draws its selection in a colour close to
+// its background (Windows' button face), and the user could no longer tell which command Add
+// binds. The selected node is then given the colours of a selection explicitly.
+void wxKeyConfigPanel::MarkTreeSelection()
+{
+    const wxTreeItemId selected = m_menuTree->GetSelection();
+    const bool mark = selected.IsOk() && wxWindow::FindFocus() != m_menuTree;
+    if (m_markedNode.IsOk() && (m_markedNode != selected || !mark)) {
+        m_menuTree->SetItemDropHighlight(m_markedNode, false);
+        m_markedNode = wxTreeItemId();
+    }
+    if (!mark || m_markedNode.IsOk())
+        return;
+    m_markedNode = selected;
+    m_menuTree->SetItemDropHighlight(selected, true);
+}
+
+// The panel remembers the focused child from this event, so it goes on.
+void wxKeyConfigPanel::OnChildFocus(wxChildFocusEvent& event)
+{
+    if (m_menuTree)
+        MarkTreeSelection();
+    event.Skip();
+}
+
+void wxKeyConfigPanel::OnFilterChanged(wxCommandEvent&)
+{
+    FilterTree();
+}
+
+// The char hook reaches the panel from whichever of its controls has the focus, before that
+// control sees the key, so Ctrl+F works even in the key field, which takes every other key.
+void wxKeyConfigPanel::OnCharHook(wxKeyEvent& event)
+{
+    if (m_filterField && event.GetKeyCode() == 'F' && event.GetModifiers() == wxMOD_CONTROL) {
+        FocusFilter();
+        return;
+    }
+    if (m_filterField && wxWindow::FindFocus() == m_filterField &&
+        HandleFilterKey(event.GetKeyCode()))
+        return;
+    event.Skip();
+}
+
+void wxKeyConfigPanel::FocusFilter()
+{
+    m_filterField->SetFocus();
+    m_filterField->SelectAll();
+}
+
+// Escape in an empty field goes on to the dialog, which closes on it as on Cancel.
+bool wxKeyConfigPanel::HandleFilterKey(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_ESCAPE:
+        if (m_filterField->IsEmpty())
+            return false;
+        m_filterField->Clear();
+        return true;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        EnterTreeFromFilter();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Selected before it takes the focus: a native tree that gets the focus without a selection
+// may select a node of its own.
+void wxKeyConfigPanel::EnterTreeFromFilter()
+{
+    const wxTreeItemId first = m_commandTree.FirstMatch();
+    if (!first.IsOk())
+        return;
+    m_menuTree->SelectItem(first);
+    m_menuTree->EnsureVisible(first);
+    m_menuTree->SetFocus();
 }

@@ -6,6 +6,7 @@
 // ApplyChanges, and nothing leaves the panel before its owner takes CopyProfiles.
 #pragma once
 
+#include "bindings/CommandTreeSnapshot.h"
 #include "bindings/wxKeyProfile.h"
 
 #include <wx/panel.h>
@@ -21,6 +22,7 @@ class wxListBox;
 class wxMenuBar;
 class wxSizer;
 class wxStaticText;
+class wxTextCtrl;
 class wxTreeCtrl;
 
 class wxKeyConfigPanel : public wxPanel {
@@ -43,7 +45,8 @@ public:
         kIdProfiles = 30007,
         kIdCategories = 30008,
         kIdNewProfile = 30009,
-        kIdDeleteProfile = 30010
+        kIdDeleteProfile = 30010,
+        kIdFilter = 30011
     };
 
     wxKeyConfigPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
@@ -92,6 +95,17 @@ protected:
     void RemoveFirstShortcut(wxCmd* cmd, const wxKeyBind& key);
     // Shortcuts, buttons and description of the command now selected.
     void ShowSelectedCommand();
+    // Shows in the tree only what the filter field's text lets through, keeping the selected
+    // node selected while it is shown.
+    void FilterTree();
+    void TakeCommandTree();
+    void FocusFilter();
+    // Down and Escape in the filter field; false for a key the field does not take.
+    bool HandleFilterKey(int keyCode);
+    void EnterTreeFromFilter();
+    void SelectTreeRootIfNone();
+    // Shows the tree's selection in the selection's colours while the tree has no focus.
+    void MarkTreeSelection();
     void CreateCommandControls();
     void CreateKeyControls();
     void CreateProfileRow();
@@ -110,6 +124,9 @@ protected:
     void OnRemoveAllKeysButton(wxCommandEvent& event);
     void OnNewProfileButton(wxCommandEvent& event);
     void OnDeleteProfileButton(wxCommandEvent& event);
+    void OnFilterChanged(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
 
     bool m_profileRowVisible;
     wxCmd* m_ownerCmd;             // in m_editProfile; meaningful while the key text is valid
@@ -128,6 +145,11 @@ protected:
     wxSizer* m_profileRow;
     wxStaticText* m_descriptionText;
     wxStaticText* m_ownerText;
+    wxTextCtrl* m_filterField;     // tree mode only
+    CommandTreeSnapshot m_commandTree;   // the tree as filled, before any filter
+    int m_hiddenSelection;         // entry of the selected node while the filter hides it
+    wxTreeItemId m_markedNode;     // the node MarkTreeSelection coloured
+    bool m_fillingTree;            // selection changes are the filter's, not the user's
 
 private:
     wxDECLARE_CLASS(wxKeyConfigPanel);

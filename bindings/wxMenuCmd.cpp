@@ -9,20 +9,21 @@
 #include <string_view>
 
 wxMenuBar* wxMenuCmd::s_commandMenuBar = nullptr;
-const MenuPathIndex* wxMenuCmd::s_commandIndex = nullptr;
+const MenuItemLookup* wxMenuCmd::s_commandIndex = nullptr;
 
 namespace {
 
-// The reader's index while it resolves paths in the bar; otherwise one made for this lookup.
+// The index kept for the bar, or the reader's while it resolves paths in the bar; otherwise one
+// made for this lookup.
 class IndexInUse {
 public:
     IndexInUse()
     {
-        const MenuPathIndex* shared = wxMenuCmd::s_commandIndex;
+        const MenuItemLookup* shared = wxMenuCmd::s_commandIndex;
         if (!shared || shared->GetBar() != wxMenuCmd::s_commandMenuBar)
             m_own.reset(new MenuPathIndex(wxMenuCmd::s_commandMenuBar));
     }
-    const MenuPathIndex* operator->() const
+    const MenuItemLookup* operator->() const
     {
         return m_own ? m_own.get() : wxMenuCmd::s_commandIndex;
     }
@@ -56,6 +57,14 @@ wxMenuCmd::wxMenuCmd(wxMenuItem* item, const wxString& name, const wxString& des
         m_id = item->GetId();
 }
 
+// The id is the item's, known already: reading it from the item would be one more look at an
+// item of the toolkit's, for every command of a file.
+wxMenuCmd::wxMenuCmd(wxMenuItem* item, int id)
+    : m_menuItem(item)
+{
+    m_id = id;
+}
+
 void wxMenuCmd::CopyFrom(const wxCmd& other)
 {
     if (const wxMenuCmd* menuCmd = dynamic_cast<const wxMenuCmd*>(&other))
@@ -76,24 +85,24 @@ wxCmd* wxMenuCmd::CreateNew(const wxString& menuPath, int id)
         return nullptr;
     const std::wstring_view last = LastPiece(menuPath);
     const IndexInUse index;
+    int itemId = id;
     wxMenuItem* item = index->FindById(id);
     // An id that names no item, or another one, does not decide: the path is what the user
     // bound.
     if (!item || !index->HasLabel(item, last)) {
-        const wxMenuItem* byPath = index->FindByPath(menuPath);
-        item = byPath && byPath->GetId() != -1 ? index->FindById(byPath->GetId()) : nullptr;
+        itemId = index->FindIdByPath(menuPath);
+        item = itemId != -1 ? index->FindById(itemId) : nullptr;
     }
     if (!item) {
         wxLogDebug("CreateNew() not created[%d][%s]", id, wxString(last.data(), last.size()));
         return nullptr;
     }
-    return new wxMenuCmd(item);
+    return new wxMenuCmd(item, itemId);
 }
 
 int wxMenuCmd::FindIdByMenuPath(const wxString& menuPath)
 {
     if (!s_commandMenuBar)
         return -1;
-    const wxMenuItem* item = IndexInUse()->FindByPath(menuPath);
-    return item ? item->GetId() : -1;
+    return IndexInUse()->FindIdByPath(menuPath);
 }

@@ -3,7 +3,7 @@
 
 #include "bindings/wxCmd.h"
 
-class MenuPathIndex;
+class MenuItemLookup;
 class wxMenuBar;
 class wxMenuItem;
 
@@ -11,6 +11,8 @@ class wxMenuCmd : public wxCmd {
 public:
     explicit wxMenuCmd(wxMenuItem* item, const wxString& name = wxString(),
                        const wxString& description = wxString());
+    // For an item whose id is that.
+    wxMenuCmd(wxMenuItem* item, int id);
 
     void CopyFrom(const wxCmd& other) override;
     wxCmd* Duplicate() const override;
@@ -23,9 +25,10 @@ public:
 
     // The menu bar in which commands are looked up by id and path; not owned, may be null.
     static wxMenuBar* s_commandMenuBar;
-    // While a reader resolves many paths, an index of s_commandMenuBar built once for all of
-    // them; not owned, null otherwise. Without it each lookup indexes the bar anew.
-    static const MenuPathIndex* s_commandIndex;
+    // The items of s_commandMenuBar by path and id, kept by the bar's owner or, while a reader
+    // resolves many paths, built once for all of them; not owned, null otherwise. Without one
+    // for the bar each lookup indexes the bar anew.
+    static const MenuItemLookup* s_commandIndex;
 
 protected:
     wxMenuItem* m_menuItem;   // not owned

@@ -1,10 +1,14 @@
 // The menu mirror on any host menu tree. A refresh of an unchanged host changes nothing in the
 // mirror, and every command that one path names and no other entry shares is found by that
-// path, as the host's own command.
+// path, as the host's own command, by the lookups the reader of the user command file makes,
+// and by an index of the mirror's bar wherever that finds one. After one host
+// entry changed (which one and how the input decides), a refresh that mirrors only the entries
+// that differ gives what a walk of every entry gives.
 //
 // The input is a menu tree, one entry a line: two spaces of indent per level, "-" a separator,
 // an entry with deeper lines below it a submenu, " [g]" at the end a grayed command.
 #include "host/ExtensionState.h"
+#include "bindings/MenuPathIndex.h"
 #include "host/HostCodePage.h"
 #include "menu/MenuMirror.h"
 #include "platform/standin.h"
@@ -27,6 +31,7 @@ namespace {
 const size_t kMostEntries = 200;
 
 wxFrame* g_frame = nullptr;
+wxFrame* g_walkingFrame = nullptr;
 
 // A host entry and what a path to it names.
 struct Entry {
@@ -159,26 +164,32 @@ std::string Utf8(const wxString& text)
     return text.utf8_string();
 }
 
-void DumpMenu(const MenuMirror& mirror, wxMenu* menu, const std::string& indent, std::string* dump)
+std::string Identity(const void* object, bool identity)
+{
+    return identity ? std::to_string(reinterpret_cast<uintptr_t>(object)) + " " : std::string();
+}
+
+void DumpMenu(const MenuMirror& mirror, wxMenu* menu, const std::string& indent, bool identity,
+              std::string* dump)
 {
     for (wxMenuItem* item : menu->GetMenuItems()) {
-        *dump += indent + std::to_string(reinterpret_cast<uintptr_t>(item)) + " " +
-                 std::to_string(item->GetId()) + " [" + Utf8(mirror.ItemText(item)) + "] [" +
-                 Utf8(item->GetItemLabel()) + "] " + (item->IsEnabled() ? "on" : "off") + "\n";
+        *dump += indent + Identity(item, identity) + std::to_string(item->GetId()) + " [" +
+                 Utf8(mirror.ItemText(item)) + "] [" + Utf8(item->GetItemLabel()) + "] " +
+                 (item->IsEnabled() ? "on" : "off") + "\n";
         if (item->GetSubMenu())
-            DumpMenu(mirror, item->GetSubMenu(), indent + "  ", dump);
+            DumpMenu(mirror, item->GetSubMenu(), indent + "  ", identity, dump);
     }
 }
 
-// Everything about the mirror that a refresh could change, items by identity included.
-std::string Dump(const MenuMirror& mirror)
+// Everything about the mirror that a refresh could change, items by identity too unless two
+// mirrors are compared.
+std::string Dump(const MenuMirror& mirror, bool identity = true)
 {
     std::string dump;
     wxMenuBar* bar = mirror.m_mirrorMenuBar;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-        dump += std::to_string(reinterpret_cast<uintptr_t>(bar->GetMenu(i))) + " " +
-                Utf8(bar->GetMenuLabel(i)) + "\n";
-        DumpMenu(mirror, bar->GetMenu(i), "  ", &dump);
+        dump += Identity(bar->GetMenu(i), identity) + Utf8(bar->GetMenuLabel(i)) + "\n";
+        DumpMenu(mirror, bar->GetMenu(i), "  ", identity, &dump);
     }
     const std::map<int, int> ids(mirror.m_hostCommandIds.begin(), mirror.m_hostCommandIds.end());
     for (const auto& entry : ids)
@@ -205,6 +216,99 @@ void CheckFoundByPath(MenuMirror& mirror, const Command& command)
     const auto host = mirror.m_hostCommandIds.find(id);
     if (host == mirror.m_hostCommandIds.end() || host->second != command.hostId)
         Fail("a path that finds another command", PathOf(command));
+    // The reader's lookups lead to the same item. An index of the bar finds the titles as the
+    // toolkit gives them back, which is not always as they were given ("&_" on GTK): where it
+    // finds an item, it is that one.
+    // The reader cuts trailing white space from each piece, which a path then names no more.
+    const wxMenuItem* item = mirror.FindMirrorItem(id, nullptr);
+    const bool trimmed = std::any_of(command.tokens.begin(), command.tokens.end(),
+                                     [](const wxString& token) { return token != wxString(token).Trim(); });
+    const wxMenuItem* found = mirror.FindByPath(path);
+    if (!trimmed && (found != item || mirror.FindIdByPath(path) != id))
+        Fail("the mirror's lookups for the reader find another item", PathOf(command));
+    if (mirror.FindById(id) != item)
+        Fail("the mirror finds another item by identifier", PathOf(command));
+    const MenuPathIndex index(mirror.m_mirrorMenuBar);
+    const wxMenuItem* indexed = index.FindByPath(path);
+    if ((indexed && indexed != found) || index.FindById(id) != item)
+        Fail("the mirror and an index of its bar find different items", PathOf(command));
+}
+
+struct Place {
+    HMENU menu;
+    UINT position;
+};
+
+void CollectPlaces(HMENU menu, std::vector<Place>* places)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        places->push_back({menu, static_cast<UINT>(position)});
+        if (HMENU sub = GetSubMenu(menu, position))
+            CollectPlaces(sub, places);
+    }
+}
+
+std::string EntryText(const Place& place)
+{
+    char text[300] = {};
+    GetMenuStringA(place.menu, place.position, text, sizeof text - 1, MF_BYPOSITION);
+    return text;
+}
+
+void SetText(const Place& place, std::string text)
+{
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = &text[0];
+    SetMenuItemInfoA(place.menu, place.position, TRUE, &info);
+}
+
+// One change to one entry below the bar, both chosen by the input.
+void ChangeOneEntry(HMENU bar, const uint8_t* data, size_t size, int* nextId)
+{
+    std::vector<Place> places;
+    for (int position = 0; position < GetMenuItemCount(bar); ++position) {
+        if (HMENU sub = GetSubMenu(bar, position))
+            CollectPlaces(sub, &places);
+    }
+    if (places.empty())
+        return;
+    unsigned sum = 0;
+    for (size_t n = 0; n < size; ++n)
+        sum = sum * 31 + data[n];
+    const Place place = places[sum % places.size()];
+    const Place other = places[(sum / 7) % places.size()];
+    switch ((sum / 101) % 6) {
+    case 0:
+        EnableMenuItem(place.menu, place.position,
+                       MF_BYPOSITION | (GetMenuState(place.menu, place.position, MF_BYPOSITION) & MF_GRAYED
+                                            ? MF_ENABLED
+                                            : MF_GRAYED));
+        break;
+    case 1:
+        SetText(place, EntryText(place) + "\tCtrl+" + std::to_string(sum % 10));
+        break;
+    case 2:
+        SetText(place, EntryText(other));
+        break;
+    case 3:
+        DeleteMenu(place.menu, place.position, MF_BYPOSITION);
+        break;
+    case 4:
+        InsertMenuA(place.menu, place.position, MF_BYPOSITION | MF_STRING,
+                    static_cast<UINT_PTR>((*nextId)++), EntryText(other).c_str());
+        break;
+    default: {
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID;
+        info.wID = GetMenuItemID(other.menu, other.position);
+        SetMenuItemInfoA(place.menu, place.position, TRUE, &info);
+        break;
+    }
+    }
 }
 
 }  // namespace
@@ -218,6 +322,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The toolkit's debug messages on menu strings it cannot parse, for nearly every input.
     wxLog::SetLogLevel(wxLOG_Info);
     g_frame = new wxFrame(nullptr, wxID_ANY, "mirror");
+    g_walkingFrame = new wxFrame(nullptr, wxID_ANY, "walking mirror");
     return 0;
 }
 
@@ -245,7 +350,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fail("a refresh of an unchanged host changed the mirror", first + "then:\n" + second);
     for (const Command& command : commands)
         CheckFoundByPath(*mirror, command);
+    MenuMirror* walking = new MenuMirror(g_walkingFrame);
+    walking->RefreshMenuMirror();
+    ChangeOneEntry(bar, data, size, &nextId);
+    mirror->RefreshMenuMirror();
+    walking->ForgetHostMenus();
+    walking->RefreshMenuMirror();
+    if (Dump(*mirror, false) != Dump(*walking, false))
+        Fail("a refresh of the changed entries gave another mirror than a walk of every entry",
+             Dump(*mirror, false) + "a walk gave:\n" + Dump(*walking, false));
     g_frame->SetMenuBar(nullptr);
+    g_walkingFrame->SetMenuBar(nullptr);
     delete mirror;
+    delete walking;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bindings/KeyConfigurationFlow.h"
+#include "bindings/wxMenuCmd.h"
 #include "host/ExtensionState.h"
 #include "host/ToolkitBridge.h"
 #include "menu/MenuCommandDispatch.h"
@@ -83,14 +84,27 @@ std::vector<MenuShortcut> HiddenFrame::MenuShortcuts()
     return MirrorShortcuts::Collect(*m_menuMirror);
 }
 
+namespace {
+
+// The user command file's paths resolve through the mirror's own labels and identifiers.
+class MirrorLookup {
+public:
+    explicit MirrorLookup(const MenuMirror* mirror) { wxMenuCmd::s_commandIndex = mirror; }
+    ~MirrorLookup() { wxMenuCmd::s_commandIndex = nullptr; }
+};
+
+} // namespace
+
 int HiddenFrame::RunKeyConfiguration()
 {
+    const MirrorLookup lookup(m_menuMirror);
     return m_keyConfiguration->RunKeyConfiguration(this, g_extensionState.hostWindow,
                                                    ToolkitBridge::ModulePath());
 }
 
 int HiddenFrame::LoadUserProfiles(const wxString& path)
 {
+    const MirrorLookup lookup(m_menuMirror);
     return m_keyConfiguration->LoadUserProfiles(path);
 }
 

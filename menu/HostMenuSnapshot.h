@@ -20,17 +20,33 @@ public:
         std::string text;
     };
 
+    // The entries an update read anew: [begin, newEnd) of the entries now, which took the place
+    // of [begin, oldEnd) of those before. Everything else is as it was, shifted by the
+    // difference.
+    struct Span {
+        size_t begin;
+        size_t oldEnd;
+        size_t newEnd;
+        bool Empty() const { return begin == oldEnd && begin == newEnd; }
+    };
+
     HostMenuSnapshot();
 
     void Read(HMENU menu);
+    // Brings a snapshot of this very menu up to date, reading only the entries that differ
+    // from the first and the last that still match: one entry inserted, removed or changed is
+    // one span, however long the menu.
+    Span Update(HMENU menu);
     // False also before the first Read, and for another menu handle than the one read.
     bool Matches(HMENU menu) const;
+    bool IsOf(HMENU menu) const { return m_read && menu == m_menu; }
 
     // GetMenuItemCount as it was read: -1 for a handle that is no menu.
     int Count() const { return m_count; }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
+    static Entry ReadEntry(HMENU menu, UINT position);
     static bool EntryMatches(HMENU menu, UINT position, const Entry& entry);
 
     bool m_read;

@@ -36,3 +36,34 @@ size_t MenuLabel::Write(const wchar_t* text, size_t length, wchar_t* label)
     }
     return static_cast<size_t>(out - label);
 }
+
+bool MenuLabel::Reads(const wxString& text, std::wstring_view label)
+{
+    const wchar_t* c = text.wx_str();
+    const wchar_t* const end = c + text.length();
+    size_t matched = 0;
+    for (; c != end && *c != '\t'; ++c) {
+        if (*c == '&' && ++c == end)
+            break;
+        if (matched == label.size() || label[matched] != *c)
+            return false;
+        ++matched;
+    }
+    return matched == label.size();
+}
+
+wxString MenuLabel::WithoutAccelerator(const wxString& text)
+{
+    const wchar_t* const begin = text.wx_str();
+    const wchar_t* const end = begin + text.length();
+    for (const wchar_t* c = begin; c != end; ++c) {
+        if (*c == '&') {
+            if (++c == end)
+                break;
+            continue;
+        }
+        if (*c == '\t')
+            return wxString(begin, static_cast<size_t>(c - begin));
+    }
+    return text;
+}

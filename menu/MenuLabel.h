@@ -3,6 +3,8 @@
 // labels, so the label "Save & Close" of the text "Save && Close" is how a path names it.
 #pragma once
 
+#include <string_view>
+
 #include <wx/string.h>
 
 class wxMenuBar;
@@ -19,4 +21,9 @@ public:
     // Writes the label of the length characters at text to label, which has room for as
     // many; returns the label's length.
     static size_t Write(const wchar_t* text, size_t length, wchar_t* label);
+    // Whether the text reads as the label, without a string of its own.
+    static bool Reads(const wxString& text, std::wstring_view label);
+    // The text up to the TAB at which its label ends: what the toolkit is given of a host text,
+    // so that it has no accelerator to parse and keep. Its label is the text's.
+    static wxString WithoutAccelerator(const wxString& text);
 };

@@ -70,6 +70,14 @@ void KeepStableHead(wxString* label)
     }
 }
 
+// The toolkit refuses an item without a text: a label that is nothing but an accelerator text
+// keeps it.
+wxString ToolkitText(const wxString& label)
+{
+    const wxString text = MenuLabel::WithoutAccelerator(label);
+    return text.empty() ? label : text;
+}
+
 // Identifiers are probed upwards and never 0 or negative.
 int NextIdentifier(int id)
 {
@@ -82,7 +90,10 @@ MenuMirror::MenuMirror(wxFrame* frame)
     : m_mirrorMenuBar(nullptr),
       m_hostCommandIds(100),
       m_frame(frame),
-      m_detached(false)
+      m_detached(false),
+      m_lastTitleMenu(kNoTitle),
+      m_lastTitleLabels(nullptr),
+      m_lastFound(nullptr)
 {
 }
 
@@ -219,7 +230,7 @@ bool MenuMirror::SubtreeUnchanged(HMENU hostMenu, const wxMenu* mirrorMenu) cons
         return false;
     const std::vector<HostMenuSnapshot::Entry>& entries = record->second.host.Entries();
     for (size_t position = 0; position < entries.size(); ++position) {
-        const wxMenu* child = record->second.children[position];
+        const wxMenu* child = record->second.entries[position].child;
         if (child && !SubtreeUnchanged(entries[position].subMenu, child))
             return false;
     }
@@ -242,7 +253,7 @@ void MenuMirror::MirrorTopLevel(size_t position)
         menu = new wxMenu(wxEmptyString, 0);
         AppendTopLevel(menu, title);
     } else {
-        menu = m_mirrorMenuBar->GetMenu(static_cast<size_t>(index));
+        menu = m_barMenus[static_cast<size_t>(index)];
     }
     m_topLevelMenus[position] = menu;
     MirrorMenu(entry.subMenu, menu, title);
@@ -252,6 +263,8 @@ void MenuMirror::AppendTopLevel(wxMenu* menu, const wxString& title)
 {
     Detach();
     m_mirrorMenuBar->Append(menu, title);
+    m_barMenus.push_back(menu);
+    m_lastTitleMenu = kNoTitle;
     const int position = static_cast<int>(m_mirrorMenuBar->GetMenuCount()) - 1;
     // A title seen before keeps its first position.
     m_titles.Add(title, position);
@@ -259,57 +272,190 @@ void MenuMirror::AppendTopLevel(wxMenu* menu, const wxString& title)
 
 int MenuMirror::MirrorMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath)
 {
-    MenuRecord& record = m_menus[mirrorMenu];
-    if (record.parentPath == parentPath && SubtreeUnchanged(hostMenu, mirrorMenu))
-        return record.host.Count();
-    record.host.Read(hostMenu);
-    record.parentPath = parentPath;
-    const std::vector<HostMenuSnapshot::Entry>& entries = record.host.Entries();
-    record.children.assign(entries.size(), nullptr);
-    // Where the next new item goes: the host position, counted among mirrored entries.
-    int cursor = 0;
-    std::unordered_set<UINT> earlierCommands;
-    for (size_t position = 0; position < entries.size(); ++position) {
-        const HostMenuSnapshot::Entry& entry = entries[position];
-        wxString label;
-        const bool mirrored = !entry.text.empty() &&
-                              NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label);
-        if (mirrored) {
-            const wxString path = parentPath + wxS("/") + label;
-            // GetMenuItemID gives -1 for an entry that opens a submenu.
-            const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
-            if (hostId >= 1) {
-                const UINT state = HostCommandState(hostMenu, position, entry.id, earlierCommands);
-                MirrorCommand(state, hostId, mirrorMenu, label, path, &cursor);
-            } else if (entry.subMenu) {
-                record.children[position] =
-                    MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, &cursor);
-            }
-            ++cursor;
-        }
-        if (entry.subMenu)
-            HostMenuReader::CommandIds(entry.subMenu, &earlierCommands);
-        else
-            earlierCommands.insert(entry.id);
-    }
-    return record.host.Count();
+    UpdateMenu(hostMenu, mirrorMenu, parentPath);
+    return m_menus[mirrorMenu].host.Count();
 }
 
 // GetMenuState by command searches the menu depth first and answers for the first command with
-// that identifier. Unless a command before this entry has it, that is the entry itself, and
-// reading it by position gives the same answer without a search through the menu per entry.
-UINT MenuMirror::HostCommandState(HMENU hostMenu, size_t position, UINT hostId,
-                                  const std::unordered_set<UINT>& earlierCommands)
+// an identifier. Unless a command before an entry has its identifier, that is the entry itself,
+// and reading it by position gives the same answer without a search through the menu per entry.
+// The commands before are gathered only as far as a refresh asks.
+class MenuMirror::EarlierCommands {
+public:
+    explicit EarlierCommands(const std::vector<HostMenuSnapshot::Entry>& entries)
+        : m_entries(entries)
+    {
+    }
+
+    bool Before(size_t position, UINT id)
+    {
+        for (; m_taken < position; ++m_taken) {
+            const HostMenuSnapshot::Entry& entry = m_entries[m_taken];
+            if (entry.subMenu)
+                HostMenuReader::CommandIds(entry.subMenu, &m_ids);
+            else
+                m_ids.insert(entry.id);
+        }
+        return m_ids.count(id) != 0;
+    }
+
+    static UINT State(HMENU hostMenu, size_t position, UINT id, bool shared)
+    {
+        return shared ? GetMenuState(hostMenu, id, MF_BYCOMMAND)
+                      : GetMenuState(hostMenu, static_cast<UINT>(position), MF_BYPOSITION);
+    }
+
+private:
+    const std::vector<HostMenuSnapshot::Entry>& m_entries;
+    size_t m_taken = 0;
+    std::unordered_set<UINT> m_ids;
+};
+
+// A menu read under another handle or path, or one whose items show two entries each, is taken
+// whole; otherwise only the entries that differ from the last refresh's, unless one of them
+// finds an item that another entry shows.
+bool MenuMirror::UpdateMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath)
 {
-    if (earlierCommands.count(hostId))
-        return GetMenuState(hostMenu, hostId, MF_BYCOMMAND);
-    return GetMenuState(hostMenu, static_cast<UINT>(position), MF_BYPOSITION);
+    MenuRecord& record = m_menus[mirrorMenu];
+    bool whole = !record.host.IsOf(hostMenu) || record.parentPath != parentPath ||
+                 record.sharedItems;
+    HostMenuSnapshot::Span span = {};
+    if (whole) {
+        record.host.Read(hostMenu);
+        record.parentPath = parentPath;
+    } else {
+        span = record.host.Update(hostMenu);
+        whole = !span.Empty() && Collides(record, mirrorMenu, span);
+    }
+    const size_t count = record.host.Entries().size();
+    if (whole) {
+        ResetUses(mirrorMenu);
+        record.sharedItems = false;
+        record.entries.assign(count, EntryMirror());
+        return Pass(hostMenu, mirrorMenu, record, 0, count);
+    }
+    for (size_t position = span.begin; position < span.oldEnd; ++position) {
+        if (wxMenuItem* item = record.entries[position].item)
+            --m_itemRecords.at(item).uses;
+    }
+    const auto first = record.entries.begin() + static_cast<std::ptrdiff_t>(span.begin);
+    record.entries.erase(first, first + static_cast<std::ptrdiff_t>(span.oldEnd - span.begin));
+    record.entries.insert(record.entries.begin() + static_cast<std::ptrdiff_t>(span.begin),
+                          span.newEnd - span.begin, EntryMirror());
+    return Pass(hostMenu, mirrorMenu, record, span.begin, span.newEnd);
+}
+
+// Whether mirroring only the entries of the span could give another mirror than taking every
+// entry: when an item that an entry of the span showed or finds by its label shows another
+// entry too, or two entries of the span find one label.
+bool MenuMirror::Collides(const MenuRecord& record, wxMenu* mirrorMenu,
+                          const HostMenuSnapshot::Span& span) const
+{
+    std::unordered_set<const wxMenuItem*> replaced;
+    for (size_t position = span.begin; position < span.oldEnd; ++position) {
+        const wxMenuItem* item = record.entries[position].item;
+        if (item && (m_itemRecords.at(item).uses > 1 || !replaced.insert(item).second))
+            return true;
+    }
+    std::unordered_set<wxString> labels;
+    for (size_t position = span.begin; position < span.newEnd; ++position) {
+        const HostMenuSnapshot::Entry& entry = record.host.Entries()[position];
+        wxString label;
+        const bool takesItem = entry.subMenu || static_cast<int>(entry.id) >= 1;
+        if (!takesItem || entry.text.empty() ||
+            !NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label))
+            continue;
+        const wxString key = MenuLabel::Of(label);
+        if (!labels.insert(key).second)
+            return true;
+        const wxMenuItem* item = ItemWithLabel(mirrorMenu, key);
+        if (item && m_itemRecords.at(item).uses > 0 && !replaced.count(item))
+            return true;
+    }
+    return false;
+}
+
+void MenuMirror::ResetUses(wxMenu* mirrorMenu)
+{
+    for (wxMenuItem* item : mirrorMenu->GetMenuItems()) {
+        const auto record = m_itemRecords.find(item);
+        if (record != m_itemRecords.end())
+            record->second.uses = 0;
+    }
+}
+
+// Mirrors the entries from begin to end and keeps the others, in the host's order: new items
+// take their identifiers and places in that order, as a walk of every entry gives them.
+bool MenuMirror::Pass(HMENU hostMenu, wxMenu* mirrorMenu, MenuRecord& record, size_t begin,
+                      size_t end)
+{
+    EarlierCommands earlier(record.host.Entries());
+    bool changed = begin < end;
+    // Where the next new item goes: the host position, counted among mirrored entries.
+    int cursor = 0;
+    for (size_t position = 0; position < record.entries.size(); ++position) {
+        if (position >= begin && position < end)
+            MirrorEntry(hostMenu, mirrorMenu, record, position, &earlier, &cursor);
+        else if (KeepEntry(hostMenu, record, position, changed, &earlier))
+            changed = true;
+        if (record.entries[position].takesPlace)
+            ++cursor;
+    }
+    return changed;
+}
+
+void MenuMirror::MirrorEntry(HMENU hostMenu, wxMenu* mirrorMenu, MenuRecord& record,
+                             size_t position, EarlierCommands* earlier, int* cursor)
+{
+    const HostMenuSnapshot::Entry& entry = record.host.Entries()[position];
+    EntryMirror mirrored;
+    wxString label;
+    if (!entry.text.empty() && NormaliseMenuLabel(HostCodePage::ToText(entry.text.c_str()), &label)) {
+        mirrored.takesPlace = true;
+        const wxString path = record.parentPath + wxS("/") + label;
+        // GetMenuItemID gives -1 for an entry that opens a submenu.
+        const int hostId = entry.subMenu ? -1 : static_cast<int>(entry.id);
+        if (hostId >= 1) {
+            mirrored.sharedId = earlier->Before(position, entry.id);
+            const UINT state = EarlierCommands::State(hostMenu, position, entry.id, mirrored.sharedId);
+            mirrored.item = MirrorCommand(state, hostId, mirrorMenu, label, path, cursor);
+        } else if (entry.subMenu) {
+            mirrored.item = MirrorSubMenuEntry(entry.subMenu, mirrorMenu, label, path, cursor);
+            mirrored.child = mirrored.item->GetSubMenu();
+        }
+    }
+    record.entries[position] = mirrored;
+    if (mirrored.item && ++m_itemRecords.at(mirrored.item).uses > 1)
+        record.sharedItems = true;
+}
+
+// An entry as the last refresh read it: its submenu may have changed, and so may the state it
+// reads when a command before it has its identifier and something before it changed.
+bool MenuMirror::KeepEntry(HMENU hostMenu, MenuRecord& record, size_t position,
+                           bool changedBefore, EarlierCommands* earlier)
+{
+    const HostMenuSnapshot::Entry& entry = record.host.Entries()[position];
+    EntryMirror& mirrored = record.entries[position];
+    if (mirrored.child) {
+        const wxString path = m_menus[mirrored.child].parentPath;
+        return UpdateMenu(entry.subMenu, mirrored.child, path);
+    }
+    wxMenuItem* item = mirrored.item;
+    const bool command = !entry.subMenu && static_cast<int>(entry.id) >= 1;
+    if (!changedBefore || !command || !item || item->GetSubMenu())
+        return false;
+    const bool shared = earlier->Before(position, entry.id);
+    if (shared || mirrored.sharedId)
+        SetEnabled(item, EarlierCommands::State(hostMenu, position, entry.id, shared));
+    mirrored.sharedId = shared;
+    return false;
 }
 
 // A submenu entry found by label is reused whatever its identifier: the label is what the
 // entry was mirrored under. A command of that label has become the submenu.
-wxMenu* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
-                                       const wxString& path, int* cursor)
+wxMenuItem* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu,
+                                           const wxString& label, const wxString& path,
+                                           int* cursor)
 {
     wxMenuItem* item = LabelledItem(mirrorMenu, label);
     if (!item) {
@@ -319,20 +465,19 @@ wxMenu* MenuMirror::MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, co
     } else if (!item->GetSubMenu()) {
         item = ReplaceBySubmenu(mirrorMenu, item, label);
     }
-    wxMenu* subMenu = item->GetSubMenu();
-    MirrorMenu(hostSubMenu, subMenu, path);
-    return subMenu;
+    MirrorMenu(hostSubMenu, item->GetSubMenu(), path);
+    return item;
 }
 
-void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
-                               const wxString& label, const wxString& path, int* cursor)
+wxMenuItem* MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
+                                      const wxString& label, const wxString& path, int* cursor)
 {
     const int pathId = MenuPathId(path);
     wxMenuItem* item = LabelledItem(mirrorMenu, label);
     // A submenu entry holds no host command. A command and a submenu of one label keep the
     // submenu, whichever of the two a walk meets first, so that walking again changes nothing.
     if (item && item->GetSubMenu())
-        return;
+        return item;
     if (!item) {
         const int id = FreeIdentifier(pathId, nullptr);
         item = InsertItem(mirrorMenu, id, pathId, label, nullptr, cursor);
@@ -342,7 +487,13 @@ void MenuMirror::MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
             Relabel(item, label);
     }
     m_hostCommandIds[item->GetId()] = hostId;
-    // Any state flag, checked included, means the command cannot simply be sent.
+    SetEnabled(item, hostState);
+    return item;
+}
+
+// Any state flag, checked included, means the command cannot simply be sent.
+void MenuMirror::SetEnabled(wxMenuItem* item, UINT hostState)
+{
     const bool enabled = hostState == 0;
     if (item->IsEnabled() != enabled)
         item->Enable(enabled);
@@ -363,11 +514,14 @@ wxMenuItem* MenuMirror::PathItem(const wxMenu* menu, const wxString& element) co
 
 wxMenuItem* MenuMirror::ItemWithLabel(const wxMenu* menu, const wxString& label) const
 {
+    const LabelTable* labels = LabelsOf(menu);
+    return labels ? labels->Find(std::wstring_view(label.wc_str(), label.length())).item : nullptr;
+}
+
+const LabelTable* MenuMirror::LabelsOf(const wxMenu* menu) const
+{
     const auto record = m_menus.find(menu);
-    if (record == m_menus.end())
-        return nullptr;
-    const auto item = record->second.byLabel.find(label);
-    return item == record->second.byLabel.end() ? nullptr : item->second;
+    return record == m_menus.end() ? nullptr : &record->second.byLabel;
 }
 
 // The path's own identifier unless another item holds it, else the next one up that no other
@@ -411,14 +565,22 @@ void MenuMirror::Rekey(wxMenuItem* item, int pathId)
     m_items.erase(oldId);
     m_items[id] = item;
     item->SetId(id);
+    const wxString key = MenuLabel::Of(record.text);
+    m_menus[record.parent].byLabel.Replace(std::wstring_view(key.wc_str(), key.length()),
+                                           {item, item->GetSubMenu(), id});
+    m_lastFound = nullptr;
     // The identifier given up may lie inside a run of taken ones that the skips pass over.
     m_skips.clear();
 }
 
+// The toolkit's text changes only when the label does: a new accelerator text is the host's.
 void MenuMirror::Relabel(wxMenuItem* item, const wxString& label)
 {
-    item->SetItemLabel(label);
-    m_itemRecords.at(item).text = label;
+    ItemRecord& record = m_itemRecords.at(item);
+    const wxString toolkitText = ToolkitText(label);
+    if (toolkitText != ToolkitText(record.text))
+        item->SetItemLabel(toolkitText);
+    record.text = label;
 }
 
 wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const wxString& label,
@@ -427,13 +589,17 @@ wxMenuItem* MenuMirror::InsertItem(wxMenu* mirrorMenu, int id, int pathId, const
     Detach();
     const int position = std::min(*cursor, static_cast<int>(mirrorMenu->GetMenuItemCount()));
     // The toolkit asserts on identifiers from 0x7FFF up, which longer menu paths give, when an
-    // item is made, but not when its identifier changes.
-    wxMenuItem* item = new wxMenuItem(mirrorMenu, 0, label, wxEmptyString, wxITEM_NORMAL, subMenu);
+    // item is made, but not when its identifier changes. An item with an accelerator text costs
+    // the toolkit accelerator state of its own (on Windows a rebuilt table per item added).
+    wxMenuItem* item =
+        new wxMenuItem(mirrorMenu, 0, ToolkitText(label), wxEmptyString, wxITEM_NORMAL, subMenu);
     item->SetId(id);
     mirrorMenu->Insert(static_cast<size_t>(position), item);
     m_items[id] = item;
-    m_itemRecords[item] = {label, mirrorMenu, pathId};
-    m_menus[mirrorMenu].byLabel.emplace(MenuLabel::Of(label), item);
+    m_itemRecords[item] = {label, mirrorMenu, pathId, 0};
+    const wxString key = MenuLabel::Of(label);
+    m_menus[mirrorMenu].byLabel.Add(std::wstring_view(key.wc_str(), key.length()),
+                                    {item, subMenu, id});
     *cursor = position;
     return item;
 }
@@ -445,13 +611,24 @@ wxMenuItem* MenuMirror::ReplaceBySubmenu(wxMenu* mirrorMenu, wxMenuItem* command
 {
     int position = mirrorMenu->GetMenuItems().IndexOf(command);
     const int id = command->GetId();
-    const int pathId = m_itemRecords.at(command).pathId;
+    m_lastFound = nullptr;
+    const ItemRecord old = m_itemRecords.at(command);
     m_hostCommandIds.erase(id);
     m_itemRecords.erase(command);
-    m_menus[mirrorMenu].byLabel.erase(MenuLabel::Of(label));
+    MenuRecord& record = m_menus[mirrorMenu];
     Detach();
     mirrorMenu->Delete(command);
-    return InsertItem(mirrorMenu, id, pathId, label, new wxMenu(wxEmptyString, 0), &position);
+    wxMenu* subMenu = new wxMenu(wxEmptyString, 0);
+    wxMenuItem* item = InsertItem(mirrorMenu, id, old.pathId, label, subMenu, &position);
+    const wxString key = MenuLabel::Of(label);
+    record.byLabel.Replace(std::wstring_view(key.wc_str(), key.length()), {item, subMenu, id});
+    // The entries that showed the command now show the submenu entry.
+    m_itemRecords.at(item).uses = old.uses;
+    for (EntryMirror& entry : record.entries) {
+        if (entry.item == command)
+            entry.item = item;
+    }
+    return item;
 }
 
 // Adding, removing and re-keying items is done with the bar detached; the refresh attaches it
@@ -473,7 +650,7 @@ int MenuMirror::LookupMenuId(const wxString& path)
     const int index = m_titles.FindPathElement(tokens.GetNextToken());
     if (index == wxNOT_FOUND)
         return 0;
-    wxMenu* menu = m_mirrorMenuBar->GetMenu(static_cast<size_t>(index));
+    wxMenu* menu = m_barMenus[static_cast<size_t>(index)];
     int result = 0;
     while (tokens.HasMoreTokens()) {
         const wxMenuItem* item = PathItem(menu, tokens.GetNextToken());
@@ -486,4 +663,89 @@ int MenuMirror::LookupMenuId(const wxString& path)
         menu = item->GetSubMenu();
     }
     return result;
+}
+
+namespace {
+
+// The white space that wxString::Trim removes.
+bool IsTrailingSpace(wchar_t c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+// The pieces are looked up as they stand in the path, so that a lookup takes no memory of its own.
+wxMenuItem* MenuMirror::FindByPath(const wxString& menuPath) const
+{
+    return FindPath(menuPath).item;
+}
+
+int MenuMirror::FindIdByPath(const wxString& menuPath) const
+{
+    const LabelTable::Found found = FindPath(menuPath);
+    return found.item ? found.id : -1;
+}
+
+LabelTable::Found MenuMirror::FindPath(const wxString& menuPath) const
+{
+    m_lastFound = nullptr;
+    const LabelTable::Found none = {nullptr, nullptr, 0};
+    if (menuPath.empty() || !m_mirrorMenuBar)
+        return none;
+    const wchar_t* piece = menuPath.wx_str();
+    const wchar_t* const end = piece + menuPath.length();
+    const wchar_t* slash = std::find(piece, end, '/');
+    // A top-level menu alone is no command.
+    if (slash == end)
+        return none;
+    const wchar_t* last = slash;
+    while (last != piece && IsTrailingSpace(last[-1]))
+        --last;
+    m_piece.assign(piece, static_cast<size_t>(last - piece));
+    // Most paths of a file share a few titles, and reading a title as a label costs more than
+    // the rest of a lookup.
+    if (m_lastTitleMenu == kNoTitle || m_piece != m_lastTitle) {
+        m_lastTitle = m_piece;
+        m_lastTitleMenu = m_titles.FindPathElement(m_piece);
+        m_lastTitleLabels = m_lastTitleMenu == wxNOT_FOUND
+                                ? nullptr
+                                : LabelsOf(m_barMenus[static_cast<size_t>(m_lastTitleMenu)]);
+    }
+    const LabelTable* labels = m_lastTitleLabels;
+    LabelTable::Found found = none;
+    while (labels && slash != end) {
+        piece = slash + 1;
+        slash = std::find(piece, end, '/');
+        for (last = slash; last != piece && IsTrailingSpace(last[-1]); --last) {
+        }
+        const std::wstring_view label(piece, static_cast<size_t>(last - piece));
+        found = labels->Find(label);
+        if (!found.item)
+            return none;
+        m_lastFoundLabel.assign(label.data(), label.size());
+        labels = found.subMenu ? LabelsOf(found.subMenu) : nullptr;
+    }
+    if (slash != end)
+        return none;
+    m_lastFound = found.item;
+    m_lastFoundId = found.id;
+    return found;
+}
+
+// A reader asks for the item it just found by path, by its identifier and whether its label is
+// the path's last piece: that item answers without a search among all the mirror's.
+wxMenuItem* MenuMirror::FindById(int id) const
+{
+    if (m_lastFound && m_lastFoundId == id)
+        return m_lastFound;
+    return FindMirrorItem(id, nullptr);
+}
+
+bool MenuMirror::HasLabel(const wxMenuItem* item, std::wstring_view label) const
+{
+    if (item == m_lastFound && label == m_lastFoundLabel)
+        return true;
+    const auto record = m_itemRecords.find(item);
+    return record != m_itemRecords.end() && MenuLabel::Reads(record->second.text, label);
 }

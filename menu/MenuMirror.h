@@ -1,9 +1,14 @@
 // A copy of the host's menu bar as a toolkit menu bar, kept up to date on demand and never
 // rebuilt: entries are found again by label and reused, relabelled or re-keyed, new entries land
 // at the host's position, and entries the host dropped stay. Mirror item identifiers come from
-// the menu path, not from the host, and no two items of the mirror share one.
+// the menu path, not from the host, and no two items of the mirror share one. A host menu that
+// changed is compared with what the last refresh read of it entry by entry, and only the entries
+// that differ are mirrored again. The toolkit's items carry no accelerator text: the host's
+// texts are kept beside them.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -12,16 +17,18 @@
 #include <wx/string.h>
 
 #include "menu/HostMenuSnapshot.h"
+#include "menu/LabelTable.h"
+#include "menu/MenuItemLookup.h"
 #include "menu/MenuTitles.h"
 #include "platform/win32.h"
 
 class wxFrame;
 
-class MenuMirror {
+class MenuMirror : public MenuItemLookup {
 public:
     // The mirror bar is the frame's own menu bar between refreshes.
     explicit MenuMirror(wxFrame* frame);
-    ~MenuMirror();
+    ~MenuMirror() override;
 
     // Returns the number of entries of the host menu bar, -1 when the host has no menu. Host
     // menus that show what the last refresh read are not walked again.
@@ -50,6 +57,14 @@ public:
     // is not the mirror's.
     wxString ItemText(const wxMenuItem* item) const;
 
+    // The mirror as the key binding model looks its items up, through the labels and
+    // identifiers it keeps anyway; no refresh.
+    wxMenuBar* GetBar() const override { return m_mirrorMenuBar; }
+    wxMenuItem* FindByPath(const wxString& menuPath) const override;
+    int FindIdByPath(const wxString& menuPath) const override;
+    wxMenuItem* FindById(int id) const override;
+    bool HasLabel(const wxMenuItem* item, std::wstring_view label) const override;
+
     // Null until the first refresh.
     wxMenuBar* m_mirrorMenuBar;
     // Mirror item identifier to host command identifier, for command items only.
@@ -63,30 +78,60 @@ private:
         wxMenu* parent;
         // The identifier the item's path gave when the item took its identifier.
         int pathId;
+        // How many host entries the last refresh of its menu mirrored into it.
+        int uses;
+    };
+    // What the last refresh made of one host entry.
+    struct EntryMirror {
+        // The item the entry was mirrored into; for a command whose label a submenu entry holds,
+        // that entry's item. Null for an entry that is not mirrored.
+        wxMenuItem* item = nullptr;
+        // The mirror menu its submenu was mirrored into, or null.
+        wxMenu* child = nullptr;
+        // Whether the entry moves the insertion cursor on.
+        bool takesPlace = false;
+        // A command whose identifier a command before it has: GetMenuState by command answers
+        // for that one.
+        bool sharedId = false;
     };
     struct MenuRecord {
         // The host menu this mirror menu was last brought up to date with, and under which path.
         HostMenuSnapshot host;
         wxString parentPath;
-        // Per host entry, the mirror menu its submenu was mirrored into, or null.
-        std::vector<wxMenu*> children;
+        // Per host entry, as the snapshot holds them.
+        std::vector<EntryMirror> entries;
         // Labels are unique within a mirror menu: an entry is found again by its label.
-        std::unordered_map<wxString, wxMenuItem*> byLabel;
+        LabelTable byLabel;
+        // Two entries were mirrored into one item, which then shows the later one: every
+        // refresh of the menu takes all its entries again.
+        bool sharedItems = false;
     };
+    class EarlierCommands;
 
     bool HostBarUnchanged(HMENU hostBar) const;
     bool SubtreeUnchanged(HMENU hostMenu, const wxMenu* mirrorMenu) const;
     void MirrorTopLevel(size_t position);
     void AppendTopLevel(wxMenu* menu, const wxString& title);
-    wxMenu* MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
-                               const wxString& path, int* cursor);
-    static UINT HostCommandState(HMENU hostMenu, size_t position, UINT hostId,
-                                 const std::unordered_set<UINT>& earlierCommands);
-    void MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu, const wxString& label,
-                       const wxString& path, int* cursor);
+    // True when anything of the mirror menu or below it changed.
+    bool UpdateMenu(HMENU hostMenu, wxMenu* mirrorMenu, const wxString& parentPath);
+    bool Collides(const MenuRecord& record, wxMenu* mirrorMenu,
+                  const HostMenuSnapshot::Span& span) const;
+    void ResetUses(wxMenu* mirrorMenu);
+    bool Pass(HMENU hostMenu, wxMenu* mirrorMenu, MenuRecord& record, size_t begin, size_t end);
+    void MirrorEntry(HMENU hostMenu, wxMenu* mirrorMenu, MenuRecord& record, size_t position,
+                     EarlierCommands* earlier, int* cursor);
+    bool KeepEntry(HMENU hostMenu, MenuRecord& record, size_t position, bool changedBefore,
+                   EarlierCommands* earlier);
+    wxMenuItem* MirrorSubMenuEntry(HMENU hostSubMenu, wxMenu* mirrorMenu, const wxString& label,
+                                   const wxString& path, int* cursor);
+    wxMenuItem* MirrorCommand(UINT hostState, int hostId, wxMenu* mirrorMenu,
+                              const wxString& label, const wxString& path, int* cursor);
+    static void SetEnabled(wxMenuItem* item, UINT hostState);
     wxMenuItem* LabelledItem(const wxMenu* menu, const wxString& text) const;
     wxMenuItem* PathItem(const wxMenu* menu, const wxString& element) const;
     wxMenuItem* ItemWithLabel(const wxMenu* menu, const wxString& label) const;
+    const LabelTable* LabelsOf(const wxMenu* menu) const;
+    LabelTable::Found FindPath(const wxString& menuPath) const;
     int FreeIdentifier(int pathId, const wxMenuItem* holder);
     void Rekey(wxMenuItem* item, int pathId);
     void Relabel(wxMenuItem* item, const wxString& label);
@@ -102,6 +147,20 @@ private:
     // Per host bar entry, the top-level mirror menu it was mirrored into, or null.
     std::vector<wxMenu*> m_topLevelMenus;
     MenuTitles m_titles;
+    // The bar's menus by position: the bar keeps them in a list.
+    std::vector<wxMenu*> m_barMenus;
+    // The last title looked up (through m_piece, so that a lookup takes no memory), its menu's
+    // position, or kNoTitle, and that menu's labels.
+    static const int kNoTitle = -2;
+    mutable wxString m_piece;
+    mutable wxString m_lastTitle;
+    mutable int m_lastTitleMenu;
+    mutable const LabelTable* m_lastTitleLabels;
+    // The item the last path led to, its identifier and its label, the path's last piece; null
+    // after a path that led nowhere and after an item was deleted or re-keyed.
+    mutable wxMenuItem* m_lastFound;
+    mutable int m_lastFoundId = 0;
+    mutable std::wstring m_lastFoundLabel;
     std::unordered_map<const wxMenu*, MenuRecord> m_menus;
     std::unordered_map<int, wxMenuItem*> m_items;
     std::unordered_map<const wxMenuItem*, ItemRecord> m_itemRecords;

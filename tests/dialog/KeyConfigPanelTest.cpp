@@ -500,12 +500,24 @@ INSTANTIATE_TEST_SUITE_P(
 struct LabelCase {
     long flags;
     const char* label;
-    wxWindow* (*control)(const PanelHarness&);   // the control the label stands above
+    wxRect (*control)(const PanelHarness&);   // the control or row the label stands above
 };
 
-wxWindow* ById(const PanelHarness& ui, int id)
+wxRect ById(const PanelHarness& ui, int id)
 {
-    return ui.Panel()->FindWindow(id);
+    return ui.Panel()->FindWindow(id)->GetRect();
+}
+
+wxRect RectOf(wxWindow* window)
+{
+    return window->GetRect();
+}
+
+// The label "Filter:" and its field.
+wxRect FilterRow(const PanelHarness& ui)
+{
+    wxWindow* label = wxWindow::FindWindowByLabel("Filter:", ui.Panel());
+    return label ? label->GetRect().Union(ById(ui, Panel::kIdFilter)) : wxRect();
 }
 
 void PrintTo(const LabelCase& c, std::ostream* out)
@@ -523,7 +535,7 @@ TEST_P(LabelTest, StandsAboveItsControl)
     ASSERT_TRUE(label);
     EXPECT_TRUE(wxDynamicCast(label, wxStaticText));
     const wxRect above = label->GetRect();
-    const wxRect below = GetParam().control(ui)->GetRect();
+    const wxRect below = GetParam().control(ui);
     EXPECT_EQ(above.x, below.x);
     EXPECT_EQ(5, below.y - above.GetBottom() - 1) << "the border between them";
 }
@@ -535,8 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LabelCase{PanelHarness::kAllFlags, "Key profile:",
                   [](const PanelHarness& ui) { return ById(ui, Panel::kIdProfiles); }},
-        LabelCase{PanelHarness::kAllFlags, "Menu Bar:",
-                  [](const PanelHarness& ui) { return ById(ui, Panel::kIdCommands); }},
+        LabelCase{PanelHarness::kAllFlags, "Menu Bar:", FilterRow},
         LabelCase{kListFlags, "Categories:",
                   [](const PanelHarness& ui) { return ById(ui, Panel::kIdCategories); }},
         LabelCase{kListFlags, "Commands:",
@@ -546,9 +557,9 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{PanelHarness::kAllFlags, "New command:",
                   [](const PanelHarness& ui) { return ById(ui, Panel::kIdKeyField); }},
         LabelCase{PanelHarness::kAllFlags, "Currently assigned to:",
-                  [](const PanelHarness& ui) { return ui.Panel()->OwnerField(); }},
+                  [](const PanelHarness& ui) { return RectOf(ui.Panel()->OwnerField()); }},
         LabelCase{kListFlags, "Description:",
-                  [](const PanelHarness& ui) { return ui.Panel()->DescriptionField(); }}));
+                  [](const PanelHarness& ui) { return RectOf(ui.Panel()->DescriptionField()); }}));
 
 TEST(LayoutOrderTest, TheTwoColumnsShareTheWidth)
 {
@@ -557,7 +568,8 @@ TEST(LayoutOrderTest, TheTwoColumnsShareTheWidth)
     const wxRect shortcuts = ui.Panel()->FindWindow(Panel::kIdShortcuts)->GetRect();
     EXPECT_LT(tree.GetRight(), shortcuts.x);
     EXPECT_NEAR(tree.width, shortcuts.width, 1);
-    EXPECT_EQ(tree.y, shortcuts.y);
+    EXPECT_EQ(wxWindow::FindWindowByLabel("Menu Bar:", ui.Panel())->GetPosition().y,
+              wxWindow::FindWindowByLabel("Current commands:", ui.Panel())->GetPosition().y);
 }
 
 TEST(LayoutOrderTest, TheOwnerAndDescriptionFieldsHaveTheirHeightsAndColours)
@@ -584,6 +596,22 @@ TEST(LayoutOrderTest, ApplyAndCancelAreCentredSideBySide)
     const int rightGap = ui.Panel()->GetClientSize().x - cancel.GetRight();
     EXPECT_NEAR(leftGap, rightGap, 3);
     EXPECT_GT(apply.width, 3 * leftGap);
+}
+
+// However tall the panel, the extra height goes to the lists and the description, and every
+// button keeps the height the toolkit gives a button of its label.
+TEST(LayoutOrderTest, ButtonsKeepTheToolkitsButtonHeight)
+{
+    PanelHarness ui;
+    ui.Frame()->SetSize(wxSize(640, 900));
+    ui.Frame()->Layout();
+    for (int id : {int(Panel::kIdAddKey), int(Panel::kIdRemoveKey), int(Panel::kIdRemoveAllKeys),
+                   int(Panel::kIdNewProfile), int(Panel::kIdDeleteProfile), int(wxID_APPLY),
+                   int(wxID_CANCEL)}) {
+        wxButton* button = ui.Control<wxButton>(id);
+        ASSERT_TRUE(button) << id;
+        EXPECT_EQ(button->GetBestSize().y, button->GetSize().y) << button->GetLabel();
+    }
 }
 
 TEST(LayoutOrderTest, ShowProfileRowHidesAndShowsTheRow)

@@ -39,6 +39,8 @@ public:
     wxString OwnerText() const;
     wxString DescriptionText() const;
     const wxKeyProfile& WorkingCopy() const { return m_editProfile; }
+    // Where Down in the filter field moves.
+    wxTreeItemId FirstMatch() const { return m_commandTree.FirstMatch(); }
 };
 
 class PanelHarness {

@@ -74,24 +74,39 @@ TEST(NormaliseMenuLabel, GivesTheMirrorLabelOrSkipsTheEntry)
 struct StripCase {
     const char* text;
     const char* label;
+    const char* toolkitText;  // what the mirror gives the toolkit: no accelerator text
 };
 
 // Only the "&" mnemonics and the accelerator text go; the toolkit's default would also cut a
-// trailing "(&X)".
+// trailing "(&X)". An "&" makes the TAB after it part of the label, and then the toolkit keeps it.
 const StripCase kStripCases[] = {
-    {"&Copy\tCtrl+C", "Copy"},
-    {"Options(&O)", "Options(O)"},
-    {"&Tools(&T)", "Tools(T)"},
-    {"Fish && Chips", "Fish & Chips"},
-    {"A(&&B)", "A(&B)"},
-    {"a\tb\tc", "a"},
-    {"&", ""},
+    {"&Copy\tCtrl+C", "Copy", "&Copy"},
+    {"Options(&O)", "Options(O)", "Options(&O)"},
+    {"&Tools(&T)", "Tools(T)", "&Tools(&T)"},
+    {"Fish && Chips", "Fish & Chips", "Fish && Chips"},
+    {"A(&&B)", "A(&B)", "A(&&B)"},
+    {"a\tb\tc", "a", "a"},
+    {"&", "", "&"},
+    {"\tCtrl+C", "", ""},
+    {"Odd&\tTab\tCtrl+O", "Odd\tTab", "Odd&\tTab"},
+    {"Ham&&\tEggs", "Ham&", "Ham&&"},
 };
 
 TEST(MenuLabel, StripsMnemonicsAndTheAcceleratorText)
 {
-    for (const StripCase& c : kStripCases)
-        EXPECT_EQ(MenuLabel::Of(c.text).utf8_string(), c.label) << '"' << c.text << '"';
+    for (const StripCase& c : kStripCases) {
+        SCOPED_TRACE(c.text);
+        const wxString label = MenuLabel::Of(c.text);
+        EXPECT_EQ(label.utf8_string(), c.label);
+        const wxString toolkitText = MenuLabel::WithoutAccelerator(c.text);
+        EXPECT_EQ(toolkitText.utf8_string(), c.toolkitText);
+        EXPECT_EQ(MenuLabel::Of(toolkitText), label) << "the toolkit's text reads as the host's";
+        EXPECT_TRUE(MenuLabel::Reads(c.text, label.wc_str()));
+        EXPECT_FALSE(MenuLabel::Reads(c.text, (label + "x").wc_str()));
+        if (!label.empty()) {
+            EXPECT_FALSE(MenuLabel::Reads(c.text, label.Left(label.length() - 1).wc_str()));
+        }
+    }
 }
 
 struct TitleCase {

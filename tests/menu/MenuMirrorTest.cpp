@@ -57,10 +57,21 @@ HMENU PopupAt(HMENU parent, int position, const char* text)
     return menu;
 }
 
-// A host tree for the refresh cases, with every handle and command a change touches.
+void SetSubMenu(HMENU menu, int position, HMENU subMenu)
+{
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU;
+    info.hSubMenu = subMenu;
+    SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
+}
+
+// A host tree for the refresh cases, with every handle and command a change touches. "Deep
+// Twin" has the identifier of the grayed "Deep" in the submenu before it, so it shows Deep's
+// state; "Twice" is the label of two commands.
 struct HostTree {
     HMENU edit, more, view;
-    UINT copy, paste, deep, hidden;
+    UINT copy, paste, deep, hidden, twiceLater;
     UINT nextId;
 };
 
@@ -112,9 +123,12 @@ protected:
         tree.copy = Command(tree.edit, "&Copy\tCtrl+C");
         tree.paste = Command(tree.edit, "&Paste\tCtrl+V");
         tree.more = Popup(tree.edit, "&More");
-        tree.deep = Command(tree.more, "Deep");
+        tree.deep = Command(tree.more, "Deep", MF_STRING | MF_GRAYED);
+        AppendMenuA(tree.edit, MF_STRING, tree.deep, "Deep &Twin");
         tree.view = Popup(bar, "&View");
         tree.hidden = Command(tree.view, "Hidden", MF_STRING | MF_CHECKED);
+        Command(tree.view, "Twice");
+        tree.twiceLater = Command(tree.view, "Twice\tF2", MF_STRING | MF_GRAYED);
         tree.nextId = 5000;
         return tree;
     }
@@ -283,7 +297,8 @@ TEST_F(MirrorTest, KeepsTheHostTextExactlyAndRelabelsInPlace)
     ASSERT_EQ(Mirrored("&Edit")->GetMenuItemCount(), 1u);
     EXPECT_EQ(ItemAt(Mirrored("&Edit"), 0), copy);
     EXPECT_EQ(Utf8(m_mirror->ItemText(copy)), "&Copy\tCtrl+Shift+C");
-    EXPECT_EQ(Utf8(copy->GetItemLabel()), "&Copy\tCtrl+Shift+C");
+    // The toolkit's item carries no accelerator text at all.
+    EXPECT_EQ(Utf8(copy->GetItemLabel()), "&Copy");
 }
 
 TEST_F(MirrorTest, ASecondRefreshChangesNothing)
@@ -302,6 +317,8 @@ TEST_F(MirrorTest, ASecondRefreshChangesNothing)
     Command(fish, "Cod");
     HMENU tools = Popup(edit, "Tools(&T)");
     Command(tools, "Next [Page Down]");
+    // Nothing but an accelerator text: the toolkit refuses an item without a text of its own.
+    Command(edit, "\tF9");
     Command(edit, "12");
     Popup(edit, "1 ");
     Popup(m_bar, "");
@@ -317,7 +334,7 @@ TEST_F(MirrorTest, ASecondRefreshChangesNothing)
     // Entries whose label comes out empty are not mirrored at all.
     EXPECT_EQ(Texts(Mirrored("&Edit")),
               (std::vector<std::string>{"Undo", "&Copy\tCtrl+Shift+Whatever", "Locked", "Items",
-                                        "Component", "Fish && Chips", "Tools(&T)"}));
+                                        "Component", "Fish && Chips", "Tools(&T)", "\tF9"}));
 }
 
 TEST_F(MirrorTest, EntriesTheHostDroppedStay)
@@ -511,8 +528,43 @@ const HostChange kHostChanges[] = {
      false},
     {"state changed", [](HostTree* t) { CheckMenuItem(t->view, t->hidden, MF_BYCOMMAND | MF_UNCHECKED); },
      false},
-    {"state changed in a submenu",
-     [](HostTree* t) { EnableMenuItem(t->more, t->deep, MF_BYCOMMAND | MF_GRAYED); }, false},
+    {"state changed in a submenu, and so of the command of its identifier after it",
+     [](HostTree* t) { EnableMenuItem(t->more, t->deep, MF_BYCOMMAND | MF_ENABLED); }, false},
+    {"a command before takes the identifier that decides another's state",
+     [](HostTree* t) { SetEntry(t->edit, 0, MIIM_ID, nullptr, t->deep); }, false},
+    {"a command no longer shares the identifier that decided its state",
+     [](HostTree* t) { SetEntry(t->edit, 3, MIIM_ID, nullptr, t->nextId++); }, false},
+    {"command inserted first, every position after it shifted",
+     [](HostTree* t) { InsertMenuA(t->edit, 0, MF_BYPOSITION | MF_STRING, t->nextId++, "Select &All"); },
+     true},
+    {"separator inserted first",
+     [](HostTree* t) { InsertMenuA(t->edit, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr); }, false},
+    {"two commands swapped",
+     [](HostTree* t) {
+         DeleteMenu(t->edit, t->paste, MF_BYCOMMAND);
+         InsertMenuA(t->edit, 0, MF_BYPOSITION | MF_STRING, t->paste, "&Paste\tCtrl+V");
+     },
+     false},
+    {"command relabelled to its sibling's label", [](HostTree* t) { Relabel(t->edit, 0, "&Paste"); },
+     false},
+    {"the later of two commands of one label removed",
+     [](HostTree* t) { DeleteMenu(t->view, t->twiceLater, MF_BYCOMMAND); }, false},
+    {"the earlier of two commands of one label grayed",
+     [](HostTree* t) { EnableMenuItem(t->view, 1, MF_BYPOSITION | MF_GRAYED); }, false},
+    {"submenu replaced by another",
+     [](HostTree* t) {
+         HMENU other = CreatePopupMenu();
+         AppendMenuA(other, MF_STRING, t->nextId++, "Deep");
+         AppendMenuA(other, MF_STRING, t->nextId++, "Other");
+         SetSubMenu(t->edit, 2, other);
+     },
+     true},
+    {"submenu became a command",
+     [](HostTree* t) {
+         RemoveMenu(t->edit, 2, MF_BYPOSITION);
+         InsertMenuA(t->edit, 2, MF_BYPOSITION | MF_STRING, t->nextId++, "&More");
+     },
+     false},
     {"submenu added",
      [](HostTree* t) { AppendMenuA(PopupAt(t->edit, 2, "E&xtra"), MF_STRING, t->nextId++, "Inside"); },
      true},
