@@ -26,20 +26,54 @@ class StartupTest < Minitest::Test
       # What the host's scripts print is UTF-8, whatever the locale the test runs in.
       readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
       unless waiter.join(seconds)
-        Process.kill(:KILL, waiter.pid)
+        kill_host(waiter)
         flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
       end
       readers.map(&:value) + [waiter.value.exitstatus]
     end
   end
 
-  # A start-up option that needs the stand-in ends the host at once, naming the facility.
-  def probe(*options, argv: [])
-    out, err, status = run_host(*options, fixture('probe.rb'), '--', *argv)
-    missing = err[/NotImplementedError: (.*)/, 1]
-    raise NotImplementedError, missing if status == 2 && missing
-    assert_equal 0, status, err
-    JSON.parse(out.lines.last)
+  # Runs hosts that take no input at once, each as run_host does, and returns their results in
+  # order. A host start costs about a second under Wine, most of it the interpreter's; hosts that
+  # neither type nor click cannot take one another's input on Wine's shared desktop, and on the
+  # stand-in every process has a desktop of its own. Hosts that take input run one at a time.
+  def run_hosts(arg_lists)
+    threads = arg_lists.map do |args|
+      Thread.new { run_host(*args) }.tap { |thread| thread.report_on_exception = false }
+    end
+    threads.map(&:value)
+  end
+
+  # Kills a host that is still running. Windows looks the process up by its id, and a host that
+  # ends at that moment makes the kill fail (no such process, or the handle that Ruby's waiter is
+  # closing): no fault once the host has ended. The waiter holds the process until it has
+  # reaped it, so the id cannot name another process yet.
+  def kill_host(waiter)
+    Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+  rescue SystemCallError
+    raise unless waiter.join(5)
+  end
+
+  # Each distinct start-up is probed once for all tests: the probe's facts depend on its options
+  # alone. A start-up option that needs the stand-in ends the host at once, naming the facility.
+  PROBES = {}
+
+  def probe(*options)
+    PROBES[options] ||= begin
+      out, err, status = run_host(*options, fixture('probe.rb'))
+      missing = err[/NotImplementedError: (.*)/, 1]
+      raise NotImplementedError, missing if status == 2 && missing
+      assert_equal 0, status, err
+      JSON.parse(out.lines.last)
+    end
+  end
+
+  # The scripts' ARGV and the start of the load path of hosts started at once.
+  def paths(*option_lists, argv: [])
+    run_hosts(option_lists.map { |options| [*options, fixture('paths.rb'), '--', *argv] }).map do |out, err, status|
+      assert_equal 0, status, err
+      JSON.parse(out.lines.last)
+    end
   end
 
   VARIANTS = [
@@ -89,18 +123,18 @@ class StartupTest < Minitest::Test
   end
 
   def test_argv_holds_only_what_follows_the_double_dash
-    facts = probe('--no-view', argv: ['-n', 'test_x'])
+    facts, = paths(['--no-view'], argv: ['-n', 'test_x'])
     assert_equal ['-n', 'test_x'], facts['argv']
   end
 
   def test_the_load_path_starts_with_the_extension_folder_then_the_plugin_folder
     default_ext = File.expand_path('../ext', File.dirname(HOST))
-    [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
-      .each do |options, ext|
-        assert_equal ext, File.expand_path(probe(*options)['load_path'].first), options.inspect
-      end
-    load_path = probe('--plugins', fixture('plugins'))['load_path']
-    assert_equal [default_ext, fixture('plugins')], load_path.map { |folder| File.expand_path(folder) }
+    cases = [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
+    *firsts, plugins = paths(*cases.map(&:first), ['--plugins', fixture('plugins')])
+    cases.zip(firsts).each do |(options, ext), facts|
+      assert_equal ext, File.expand_path(facts['load_path'].first), options.inspect
+    end
+    assert_equal [default_ext, fixture('plugins')], plugins['load_path'].map { |folder| File.expand_path(folder) }
   end
 
   # [scripts, exit status, what the output shows, what it must not show]
@@ -116,25 +150,24 @@ class StartupTest < Minitest::Test
   ].freeze
 
   def test_the_exit_status_is_that_of_the_scripts
-    STATUSES.each do |scripts, status, shown, hidden|
-      out, err, exit_status = run_host(*scripts.map { |name| fixture(name) })
+    results = run_hosts(STATUSES.map { |scripts, _| scripts.map { |name| fixture(name) } })
+    STATUSES.zip(results).each do |(scripts, status, shown, hidden), (out, err, exit_status)|
       assert_equal status, exit_status, "#{scripts.inspect}\n#{out}#{err}"
       assert_match shown, out + err, scripts.inspect
       refute_match hidden, out + err, scripts.inspect if hidden
     end
   end
 
-  def test_plugins_load_in_name_order_and_one_that_raises_does_not_stop_the_host
-    out, err, status = run_host('--plugins', fixture('plugins'), fixture('marker.rb'))
+  # Neither host takes input, so they start together.
+  def test_plugins_load_in_name_order_and_without_scripts_the_host_runs_until_quit
+    (out, err, status), (quit_out, quit_err, quit_status) =
+      run_hosts([['--plugins', fixture('plugins'), fixture('marker.rb')], ['--plugins', fixture('quitting_plugin')]])
     assert_equal 0, status, err
-    assert_match(%r{plugin .*[/\\]a_raises\.rb raised:.*plugin failed on purpose}m, err)
+    assert_match(%r{plugin .*[/\\]a_raises\.rb raised:.*plugin failed on purpose}m, err,
+                 'a plugin that raises is reported and does not stop the host')
     assert_equal ['b_prints loaded after a_raises', 'marker ran with ARGV []'], out.lines.map(&:chomp)
-  end
-
-  def test_without_scripts_the_host_runs_until_quit_and_then_runs_at_exit
-    out, err, status = run_host('--plugins', fixture('quitting_plugin'))
-    assert_equal [0, "at_exit ran\n"], [status, out], err
-    assert_match(/after block raised:.*failed on purpose/m, err,
+    assert_equal [0, "at_exit ran\n"], [quit_status, quit_out], quit_err
+    assert_match(/after block raised:.*failed on purpose/m, quit_err,
                  'a failing block of a plugin is reported and the loop goes on')
   end
 
@@ -151,14 +184,14 @@ class StartupTest < Minitest::Test
     MAIN_JOB_LINES.each { |line| assert_match line, out }
   end
 
-  # Windows has no signals between processes: Ruby's Process.kill refuses INT and TERM there, and
-  # ends a process for KILL by terminating it with a plain exit status.
+  # Windows has no signals between processes. Ruby's Process.kill refuses TERM there, sends INT
+  # as a console control event, which reaches only a process group made for it on the sender's
+  # console (the error it gives otherwise depends on whether the run has a terminal), and ends a
+  # process for KILL by terminating it with a plain exit status.
   WINDOWS = RbConfig::CONFIG['host_os'].match?(/mingw|mswin/)
 
-  def deliver(signal, pid)
-    Process.kill(signal, pid)
-  rescue Errno::EINVAL
-    raise NotImplementedError, "SIG#{signal} sent by another process"
+  def require_sendable(signal)
+    raise NotImplementedError, "SIG#{signal} sent by another process" if WINDOWS && signal != :KILL
   end
 
   def signal_that_ended(status)
@@ -170,16 +203,17 @@ class StartupTest < Minitest::Test
   # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
   # through), sends it the signal and returns what it wrote and its status.
   def signal_host(signal, *args, seconds: 30)
+    require_sendable(signal)
     Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
       stdin.close
       errors = Thread.new { err.read }
       begin
         assert IO.select([out], nil, nil, seconds), "testhost #{args.join(' ')} wrote nothing"
         assert_equal "ready\n", out.gets
-        deliver(signal, waiter.pid)
+        Process.kill(signal, waiter.pid)
         assert waiter.join(seconds), "testhost #{args.join(' ')} did not end after SIG#{signal}"
       ensure
-        Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+        kill_host(waiter)
         errors.join
       end
       [out.read, errors.value, waiter.value]
@@ -207,7 +241,7 @@ class StartupTest < Minitest::Test
   end
 
   def test_a_host_that_cannot_start_says_why
-    [
+    cases = [
       [['--bogus'], /unknown option --bogus/],
       [['--fail-hook', 'joystick'], /keyboard or mouse/],
       [['--quit-after', 'soon'], /number of seconds/],
@@ -216,8 +250,9 @@ class StartupTest < Minitest::Test
       [['--menu', fixture('bad_menu.txt')], /bad_menu\.txt:3: indent by two spaces/],
       [['--menu', fixture('missing.txt')], /missing\.txt: cannot be read/],
       [['--plugins', fixture('missing')], /no plugin folder/],
-    ].each do |options, message|
-      _, err, status = run_host(*options, fixture('marker.rb'))
+    ]
+    results = run_hosts(cases.map { |options, _| [*options, fixture('marker.rb')] })
+    cases.zip(results).each do |(options, message), (_, err, status)|
       assert_equal 2, status, options.inspect
       assert_match message, err
     end
