@@ -1,5 +1,6 @@
 // The key macro player on any macro: it must not crash, what one macro sends and sleeps stays
-// within what its tokens can ask for, and a macro that holds nothing leaves no key down.
+// within what its tokens can ask for and within a minute, and a macro that holds nothing leaves
+// no key down.
 #include "host/ExtensionState.h"
 #include "host/HostCodePage.h"
 #include "host/ToolkitBridge.h"
@@ -41,6 +42,10 @@ std::string g_macro;
     std::abort();
 }
 
+// Past its minute a macro still finishes the tap or code under way, lets its modifiers go and
+// sets Caps Lock back.
+const unsigned long kLongestMacroSleep = KeyMacroPlayer::kLongestPlayMs + kSleepAround + kSleepPerByte;
+
 // Called on every Sleep of the player, so that a macro that would run away is caught while it
 // runs, not after it has filled the memory.
 void CheckBudget(DWORD milliseconds)
@@ -50,6 +55,8 @@ void CheckBudget(DWORD milliseconds)
         Fail("more input sent than the macro's tokens can ask for");
     if (g_slept > g_budget.sleepMs)
         Fail("longer sleeps than the macro's tokens can ask for");
+    if (g_slept > kLongestMacroSleep)
+        Fail("a macro slept for longer than its minute");
 }
 
 Budget BudgetOf(const std::string& macro)

@@ -58,7 +58,9 @@ int ToolkitKeyCode(WPARAM virtualKey)
 }
 
 // What the Windows port does with a key message: a key event on the window, with the raw code
-// and flags of the message and the modifier state of the thread.
+// and flags of the message, Shift and Ctrl from the thread's key state, and Alt from the
+// message's context bit (seen under Wine: Alt's own press counts Alt, its release does not,
+// while the thread's state still shows Alt up during the press and down during the release).
 LRESULT ForwardKey(HWND handle, wxEventType type, UINT message, WPARAM virtualKey, LPARAM flags)
 {
     wxWindow* window = WindowOfHandle(handle);
@@ -72,7 +74,7 @@ LRESULT ForwardKey(HWND handle, wxEventType type, UINT message, WPARAM virtualKe
     event.m_rawFlags = static_cast<wxUint32>(flags);
     event.SetShiftDown(KeyIsDown(VK_SHIFT));
     event.SetControlDown(KeyIsDown(VK_CONTROL));
-    event.SetAltDown(KeyIsDown(VK_MENU));
+    event.SetAltDown((HIWORD(flags) & KF_ALTDOWN) != 0);
     if (window->HandleWindowEvent(event))
         return 0;
     return DefWindowProcA(handle, message, virtualKey, flags);

@@ -15,11 +15,6 @@ namespace {
 // How often the player looks again whether the user has let go of Shift, Ctrl and Alt.
 const DWORD kModifierPollMs = 128;
 
-void Wait(int delay)
-{
-    Sleep(delay < 1 ? 1 : delay);
-}
-
 std::string UpperCase(std::string word)
 {
     for (char& c : word)
@@ -78,12 +73,12 @@ KeyMode ReadMode(const std::string& word, int& count)
 
 // Sleep takes an unsigned count, so a negative pause would never end; a huge one would freeze
 // the host's user-interface thread for as long, since the player does not pump messages.
-DWORD ReadWait(const std::string& word)
+unsigned int ReadWait(const std::string& word)
 {
     long ms = 0;
     if (!ReadNumber(word, ms) || ms < 0)
         return 0;
-    return ms > KeyMacroPlayer::kLongestWait ? KeyMacroPlayer::kLongestWait : static_cast<DWORD>(ms);
+    return ms > KeyMacroPlayer::kLongestWait ? KeyMacroPlayer::kLongestWait : static_cast<unsigned int>(ms);
 }
 
 unsigned int PrefixBit(char c)
@@ -111,6 +106,15 @@ bool ModifierDown(const BYTE* keys)
     return ((keys[VK_SHIFT] | keys[VK_CONTROL] | keys[VK_MENU]) & 0x80) != 0;
 }
 
+bool AllDigits(const std::string& text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 KeyMacroPlayer::KeyMacroPlayer()
@@ -120,24 +124,36 @@ KeyMacroPlayer::KeyMacroPlayer()
       m_modifierState(0),
       m_shiftScan(static_cast<int>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC))),
       m_controlScan(static_cast<int>(MapVirtualKeyA(VK_CONTROL, MAPVK_VK_TO_VSC))),
-      m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC)))
+      m_altScan(static_cast<int>(MapVirtualKeyA(VK_MENU, MAPVK_VK_TO_VSC))),
+      m_keys(),
+      m_playStart(0),
+      m_waited(0),
+      m_cutShort(false)
 {
 }
 
 // Held modifiers stay down on purpose: the script that held them lets them go.
 KeyMacroPlayer::~KeyMacroPlayer() = default;
 
-void KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
+// The key state read here already holds what earlier macros sent: each leaves every toggle as
+// it found it, and their input is retrieved in order.
+bool KeyMacroPlayer::Play(const wxString& macro, wxWindow* attachWindow)
 {
     HWND host = g_extensionState.hostWindow;
     SetFocus(host);
     SetForegroundWindow(host);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    for (int vk = 0; vk < 256; ++vk)
+        m_keys[vk] = keys[vk] & 0x81;
     int previousCaps = m_normaliseCapsLock ? SetToggle(VK_CAPITAL, 0) : 0;
     WaitForUserModifiers(attachWindow);
+    StartClock();
     // The macro language works on the host's 8-bit code page.
     Interpret(HostCodePage::ToBytes(macro));
     if (m_normaliseCapsLock)
         SetToggle(VK_CAPITAL, previousCaps);
+    return !m_cutShort;
 }
 
 wxString KeyMacroPlayer::KeywordForCode(int code) const
@@ -162,13 +178,62 @@ void KeyMacroPlayer::WaitForUserModifiers(wxWindow* attachWindow)
     AttachThreadInput(current, target, FALSE);
 }
 
+// The time a macro has taken is what it asked to wait, or the time that has passed when that is
+// longer: Sleep may sleep longer than asked, and sending input takes time of its own.
+void KeyMacroPlayer::StartClock()
+{
+    m_playStart = GetTickCount();
+    m_waited = 0;
+    m_cutShort = false;
+}
+
+unsigned int KeyMacroPlayer::Spent() const
+{
+    const unsigned int elapsed = GetTickCount() - m_playStart;
+    return elapsed > m_waited ? elapsed : m_waited;
+}
+
+// Once out of time, everything that is left is cut.
+bool KeyMacroPlayer::OutOfTime()
+{
+    if (Spent() < kLongestPlayMs)
+        return false;
+    m_cutShort = true;
+    return true;
+}
+
+void KeyMacroPlayer::Wait(int delay)
+{
+    const unsigned int ms = delay < 1 ? 1 : static_cast<unsigned int>(delay);
+    Sleep(ms);
+    m_waited += ms;
+}
+
+// A pause lasts at most what is left of the macro's time.
+void KeyMacroPlayer::Pause(unsigned int ms)
+{
+    const unsigned int spent = Spent();
+    const unsigned int left = spent < kLongestPlayMs ? kLongestPlayMs - spent : 0;
+    if (ms > left) {
+        ms = left;
+        m_cutShort = true;
+    }
+    Sleep(ms);
+    m_waited += ms;
+}
+
 // A "{" after the last "}" has no token to end; knowing where that is keeps a long run of them
-// from searching the rest of the macro once each.
+// from searching the rest of the macro once each. Prefixes left pending when time runs out
+// belong to the part that is not played.
 void KeyMacroPlayer::Interpret(const std::string& macro)
 {
     const size_t lastClose = macro.rfind('}');
     size_t pos = 0;
     while (pos < macro.size()) {
+        if (OutOfTime()) {
+            ClearOneShot();
+            return;
+        }
         char c = macro[pos];
         if (unsigned int bit = PrefixBit(c)) {
             m_modifierState |= bit;
@@ -219,8 +284,8 @@ void KeyMacroPlayer::RunToken(const std::string& token)
     SplitWords(token, first, second);
     int index = KeyMacroKeywords::FindKeyword(first.data(), first.size());
     if (index < 0) {
-        for (char c : token)
-            TypeCharacter(c);
+        for (size_t i = 0; i < token.size() && !OutOfTime(); ++i)
+            TypeCharacter(token[i]);
         return;
     }
     int count = 1;
@@ -242,7 +307,7 @@ void KeyMacroPlayer::RunKey(int vk, KeyMode mode, int count)
     case KeyMode::Off: SetToggle(vk, 0); break;
     case KeyMode::Tap:
         PressModifiers(0);
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && !OutOfTime(); ++i)
             TapKey(vk, false);
         ReleaseModifiers();
         break;
@@ -270,7 +335,7 @@ void KeyMacroPlayer::RunAction(int action, KeyMode mode, const std::string& argu
     case MacroAction::ShiftUp: SetHeld(kHeldShift, VK_SHIFT, false); break;
     case MacroAction::NumpadEnter: TapNumpadEnter(mode); break;
     case MacroAction::Asc: EnterAltCode(argument); break;
-    case MacroAction::Wait: Sleep(ReadWait(argument)); break;
+    case MacroAction::Wait: Pause(ReadWait(argument)); break;
     }
 }
 
@@ -313,20 +378,22 @@ void KeyMacroPlayer::SetHeld(unsigned int heldBit, int vk, bool down)
 }
 
 // The digits are typed on the numeric keypad (VK_NUMPAD0 is '0' + 48) while Alt is down;
-// the system composes the character when Alt goes up. Another character gives the key whose
-// number that is; keybd_event takes a byte, so the key's scan code and extended flag are looked
-// up for that byte too.
+// the system composes the character when Alt goes up. Any other character would give the key
+// of its number plus 48, a letter an F-key under Alt ("C" is Alt+F4, which closes the host), so
+// a code that is not all digits types nothing. A code is typed whole, whatever the time.
 void KeyMacroPlayer::EnterAltCode(const std::string& digits)
 {
+    if (!AllDigits(digits))
+        return;
     bool pressAlt = (m_modifierState & kHeldAlt) == 0;
     if (pressAlt) {
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+        SendKey(VK_MENU, m_altScan, 0);
         Wait(m_pressDelay);
     }
     for (char d : digits)
-        TapKey((static_cast<unsigned char>(d) + 48) & 0xFF, false);
+        TapKey(VK_NUMPAD0 + (d - '0'), false);
     if (pressAlt) {
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_MENU, m_altScan, KEYEVENTF_KEYUP);
         Wait(m_releaseDelay);
     }
 }
@@ -336,14 +403,26 @@ void KeyMacroPlayer::ClearOneShot()
     m_modifierState &= kHeldMask;
 }
 
+// A press of a key that is up flips the low bit of its state once processed, a toggle key's
+// light with it; a press of a key already down repeats it.
+void KeyMacroPlayer::SendKey(int vk, int scan, unsigned int flags)
+{
+    keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(scan), flags, 0);
+    unsigned char& key = m_keys[vk & 0xFF];
+    if (flags & KEYEVENTF_KEYUP)
+        key &= ~0x80;
+    else
+        key = static_cast<unsigned char>(((key & 0x80) ? key : key ^ 0x01) | 0x80);
+}
+
 void KeyMacroPlayer::PressKey(int vk, bool forceExtended)
 {
-    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended), 0);
+    SendKey(vk, ScanCode(vk), KeyFlags(vk, forceExtended));
 }
 
 void KeyMacroPlayer::ReleaseKey(int vk, bool forceExtended)
 {
-    keybd_event(static_cast<BYTE>(vk), ScanCode(vk), KeyFlags(vk, forceExtended) | KEYEVENTF_KEYUP, 0);
+    SendKey(vk, ScanCode(vk), KeyFlags(vk, forceExtended) | KEYEVENTF_KEYUP);
 }
 
 void KeyMacroPlayer::TapKey(int vk, bool forceExtended)
@@ -354,15 +433,17 @@ void KeyMacroPlayer::TapKey(int vk, bool forceExtended)
     Wait(m_releaseDelay);
 }
 
-// Toggle keys are never sent extended, whatever the key.
+// Toggle keys are never sent extended, whatever the key. The state is the one the key will
+// have once this macro's own earlier input has been processed, not the thread's, which does
+// not see that input before the macro ends.
 int KeyMacroPlayer::SetToggle(int vk, int wanted)
 {
-    int state = GetKeyState(vk) & 1;
+    int state = m_keys[vk & 0xFF] & 1;
     if (state != (wanted ? 1 : 0)) {
         BYTE scan = ScanCode(vk);
-        keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+        SendKey(vk, scan, 0);
         Wait(m_pressDelay);
-        keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+        SendKey(vk, scan, KEYEVENTF_KEYUP);
         Wait(m_releaseDelay);
     }
     return state;
@@ -379,22 +460,22 @@ void KeyMacroPlayer::PressModifiers(unsigned int needs)
     if ((needs & kNeedShift) && !(m_modifierState & kHeldShift))
         m_modifierState |= kOneShotShift;
     if (m_modifierState & kOneShotShift)
-        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), 0, 0);
+        SendKey(VK_SHIFT, m_shiftScan, 0);
     if (m_modifierState & kOneShotCtrl)
-        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), 0, 0);
+        SendKey(VK_CONTROL, m_controlScan, 0);
     if (m_modifierState & kOneShotAlt)
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), 0, 0);
+        SendKey(VK_MENU, m_altScan, 0);
     Wait(m_pressDelay);
 }
 
 void KeyMacroPlayer::ReleaseModifiers()
 {
     if (m_modifierState & kOneShotAlt)
-        keybd_event(VK_MENU, static_cast<BYTE>(m_altScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_MENU, m_altScan, KEYEVENTF_KEYUP);
     if (m_modifierState & kOneShotCtrl)
-        keybd_event(VK_CONTROL, static_cast<BYTE>(m_controlScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_CONTROL, m_controlScan, KEYEVENTF_KEYUP);
     if (m_modifierState & kOneShotShift)
-        keybd_event(VK_SHIFT, static_cast<BYTE>(m_shiftScan), KEYEVENTF_KEYUP, 0);
+        SendKey(VK_SHIFT, m_shiftScan, KEYEVENTF_KEYUP);
     Wait(m_releaseDelay);
 }
 

@@ -28,16 +28,18 @@ public:
     static const unsigned int kNeedCtrl = 0x200;
     static const unsigned int kNeedAlt = 0x400;
 
-    // Longest "WAIT" honoured, in milliseconds, and most taps of one key token: the player blocks
-    // the host's user-interface thread, so one token may hold it for about a minute at most
-    // (a tap waits 6 ms).
+    // Longest "WAIT" honoured, in milliseconds, and most taps of one key token (a tap waits 6 ms).
     static const int kLongestWait = 60000;
     static const int kMostRepeats = 10000;
+    // The player blocks the host's user-interface thread, so one macro may hold it for about a
+    // minute in all: waits and taps together; what is left then is not played.
+    static const unsigned int kLongestPlayMs = 60000;
 
     KeyMacroPlayer();
     ~KeyMacroPlayer();
 
-    void Play(const wxString& macro, wxWindow* attachWindow);
+    // False when the macro ran out of time and its rest was not played.
+    bool Play(const wxString& macro, wxWindow* attachWindow);
     wxString KeywordForCode(int code) const;
 
     void PressKey(int vk, bool forceExtended);
@@ -52,6 +54,12 @@ public:
 
 private:
     void WaitForUserModifiers(wxWindow* attachWindow);
+    void StartClock();
+    unsigned int Spent() const;
+    bool OutOfTime();
+    void Wait(int delay);
+    void Pause(unsigned int ms);
+    void SendKey(int vk, int scan, unsigned int flags);
     void Interpret(const std::string& macro);
     void TypeCharacter(char c);
     void TypeByCode(char c);
@@ -74,4 +82,14 @@ private:
     int m_shiftScan;
     int m_controlScan;
     int m_altScan;
+
+    // Per virtual key, its down (0x80) and toggle (0x01) bits once the input this macro sent
+    // has been processed: the thread's own key state changes only as the host's loop retrieves
+    // that input, after the macro.
+    unsigned char m_keys[256];
+    // The macro's clock: when it began to play, how long it asked to wait, and whether some of
+    // it was left out for want of time.
+    unsigned int m_playStart;
+    unsigned int m_waited;
+    bool m_cutShort;
 };

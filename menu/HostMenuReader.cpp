@@ -25,11 +25,16 @@ wxString HostMenuReader::ItemText(HMENU menu, UINT item, BOOL byPosition)
     return HostCodePage::ToText(buffer.data());
 }
 
+wxString HostMenuReader::HostMenuTextById(HMENU menu, int commandId)
+{
+    return HostText(menu, static_cast<UINT>(commandId), FALSE);
+}
+
 // Read from the raw text: with every "&" removed first, a label holding "&&" would never equal
 // its own.
 wxString HostMenuReader::HostMenuLabelById(HMENU menu, int commandId)
 {
-    return MenuLabel::Of(HostText(menu, static_cast<UINT>(commandId), FALSE));
+    return MenuLabel::Of(HostMenuTextById(menu, commandId));
 }
 
 wxString HostMenuReader::HostMenuTextByPosition(HMENU menu, int position)

@@ -14,8 +14,9 @@ public:
     // when the entry has no text or it cannot be read.
     static wxString ItemText(HMENU menu, UINT item, BOOL byPosition);
 
-    // The label of the entry with that command identifier, searched in submenus too, as
-    // MenuLabel reads it.
+    // The raw text of the entry with that command identifier, searched in submenus too.
+    static wxString HostMenuTextById(HMENU menu, int commandId);
+    // That entry's label, as MenuLabel reads the text.
     static wxString HostMenuLabelById(HMENU menu, int commandId);
     // The text of the entry at that position without "&".
     static wxString HostMenuTextByPosition(HMENU menu, int position);

@@ -63,8 +63,10 @@ wxString MenuCommandDispatch::FallbackMacro(const wxString& path)
     return macro;
 }
 
-// The mirror may be stale or normalised: only a command whose label is the path's last element
-// and still the host's own label, and which the host shows enabled, is sent.
+// The mirror may be stale: only a command whose label is the path's last element and still
+// what the host's current text reads as in the mirror, and which the host shows enabled, is
+// sent. Both sides are normalised alike, so a label the mirror changed ("Push/Pull" shown as
+// "Push Pull") still matches the host's own.
 int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
 {
     const int id = m_mirror->LookupMenuId(path);
@@ -79,9 +81,18 @@ int MenuCommandDispatch::VerifiedHostCommand(const wxString& path)
     if (mapped == m_mirror->m_hostCommandIds.end())
         return 0;
     const int hostId = mapped->second;
-    if (label != HostMenuReader::HostMenuLabelById(nullptr, hostId) || !item->IsEnabled())
+    if (label != HostLabelAsMirrored(hostId) || !item->IsEnabled())
         return 0;
     return hostId;
+}
+
+// Empty when the host has no such entry, or one the mirror leaves out.
+wxString MenuCommandDispatch::HostLabelAsMirrored(int hostId)
+{
+    wxString label;
+    if (!MenuMirror::NormaliseMenuLabel(HostMenuReader::HostMenuTextById(nullptr, hostId), &label))
+        return wxString();
+    return MenuLabel::Of(label);
 }
 
 void MenuCommandDispatch::Play(const wxString& macro) const

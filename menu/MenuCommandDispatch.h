@@ -25,6 +25,8 @@ private:
     static wxString FallbackMacro(const wxString& path);
     // The host command identifier to send, or 0 when the path cannot be verified.
     int VerifiedHostCommand(const wxString& path);
+    // The label the mirror gives the host's current text of that command.
+    static wxString HostLabelAsMirrored(int hostId);
     void Play(const wxString& macro) const;
 
     MenuMirror* m_mirror;

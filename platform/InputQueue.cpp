@@ -236,9 +236,14 @@ bool InputQueue::convertKey(const InputEvent& ev)
     const UINT physical = physicalOf(ev);
     const UINT vk = UsLayout::genericOf(physical);
     const bool wasDown = (m_thread[physical] & 0x80) != 0;
-    if (!ev.unicode) setDown(m_thread, physical, !ev.up, true);
-    const bool altDown = (m_thread[VK_MENU] & 0x80) != 0;
-    const bool ctrlDown = (m_thread[VK_CONTROL] & 0x80) != 0;
+    // The hooks see the key state as it was before this key (GetKeyState reports the state of
+    // the messages retrieved so far, and a hook runs before its message is); the message's own
+    // flags and everything after the hooks see it with this key.
+    BYTE after[256];
+    std::memcpy(after, m_thread, sizeof after);
+    if (!ev.unicode) setDown(after, physical, !ev.up, true);
+    const bool altDown = (after[VK_MENU] & 0x80) != 0;
+    const bool ctrlDown = (after[VK_CONTROL] & 0x80) != 0;
     const AltOutcome alt = trackAlt(vk, ev.up, wasDown, altDown, ctrlDown);
     const bool extended = ev.extended || physical == VK_RCONTROL || physical == VK_RMENU;
     const LPARAM lParam = keyFlags(ev, extended, altDown, wasDown);
@@ -249,6 +254,9 @@ bool InputQueue::convertKey(const InputEvent& ev)
     if (alt.composed >= 0 && target) postInternal(target, WM_CHAR, (WPARAM)alt.composed, 1);
 
     LRESULT discard = d.hooks.call(WH_KEYBOARD, HC_ACTION, (WPARAM)vk, lParam);
+    // A discarded key counts as retrieved. A hook that retrieved other keys meanwhile has moved
+    // the state on: only this key's change is applied to it.
+    if (!ev.unicode) setDown(m_thread, physical, !ev.up, true);
     m_altTapMessage = false;
     if (discard) return false;
     if (inMenu && d.menuLoop.active()) {

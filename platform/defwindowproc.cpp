@@ -29,6 +29,16 @@ LRESULT sysKeyUp(HWND window, WPARAM vk)
     return 0;
 }
 
+// Alt+F4 is the window menu's accelerator for Close (WM_SYSCOMMAND, SC_CLOSE), which goes to
+// the top-level window; F10 enters the menu bar when released.
+LRESULT sysKeyDown(HWND window, WPARAM vk, LPARAM flags)
+{
+    Desktop& d = Desktop::get();
+    d.f10Down = vk == VK_F10 && GetKeyState(VK_SHIFT) >= 0;
+    if (vk == VK_F4 && ((flags >> 29) & 1)) return SendMessageA(rootOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
 LRESULT sysChar(HWND window, WPARAM ch, LPARAM flags)
 {
     if (!((flags >> 29) & 1)) {
@@ -95,7 +105,7 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wPara
     case WM_MOUSEACTIVATE: return mouseActivate(w, wParam, lParam);
     case WM_HELP: return w->isChild() ? SendMessageA(w->parent, WM_HELP, wParam, lParam) : 0;
     case WM_KEYDOWN: d.f10Down = false; return 0;
-    case WM_SYSKEYDOWN: d.f10Down = wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0; return 0;
+    case WM_SYSKEYDOWN: return sysKeyDown(window, wParam, lParam);
     case WM_SYSKEYUP: return sysKeyUp(window, wParam);
     case WM_SYSCHAR: return sysChar(window, wParam, lParam);
     case WM_SYSCOMMAND: return sysCommand(window, wParam, lParam);

@@ -67,9 +67,8 @@ wxString KeyMacroText(const KeyMacroPlayer& player, UINT code)
     return "{UNKNOWN}";
 }
 
-}  // namespace
-
-VALUE MethodSendKeyMacro(VALUE, VALUE text)
+// False when the player ran out of time and left the rest of the macro out.
+bool PlayIntoHost(VALUE text)
 {
     const wxString macro = StringFromRuby(text);
     const HWND host = g_extensionState.hostWindow;
@@ -77,8 +76,28 @@ VALUE MethodSendKeyMacro(VALUE, VALUE text)
     EnableWindow(host, TRUE);
     SetFocus(host);
     SetForegroundWindow(host);
-    g_extensionState.handler->m_player->Play(macro, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+    const bool whole = g_extensionState.handler->m_player->Play(macro, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     SetFocus(host);
+    return whole;
+}
+
+VALUE WriteCutShortNote(VALUE)
+{
+    return rb_io_write(rb_stderr, rb_str_new_cstr("SendKeyMacro: a macro plays for about a minute at most; "
+                                                  "the rest of this one was not played\n"));
+}
+
+}  // namespace
+
+// The note is written once no C++ object is alive, and a $stderr that raises is ignored.
+VALUE MethodSendKeyMacro(VALUE, VALUE text)
+{
+    if (!PlayIntoHost(text)) {
+        const VALUE previousError = rb_errinfo();
+        int state = 0;
+        rb_protect(WriteCutShortNote, Qnil, &state);
+        rb_set_errinfo(previousError);
+    }
     return INT2FIX(0);
 }
 

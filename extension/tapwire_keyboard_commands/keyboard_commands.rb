@@ -65,15 +65,21 @@ module TapWireKeyboard
     end
 
     # Called by the user command file for each of its bindings, and by plugins for their own;
-    # true when the key text was understood.
+    # true when the key text was understood and the receiver answers the method.
     def RegisterCommand(key_text, receiver, method_name)
       sequences = KeyTexts.sequences(key_text.to_s)
+      where = @loading_path || 'RegisterCommand'
       if sequences.empty?
-        $stderr.puts "TapWire keyboard commands: unknown key text '#{key_text}' in " \
-                     "#{@loading_path || 'RegisterCommand'}; that binding is left out"
+        $stderr.puts "TapWire keyboard commands: unknown key text '#{key_text}' in #{where}; that binding is left out"
         return false
       end
-      binding = Binding.new(key_text.to_s, receiver, method_name.to_sym, sequences)
+      name = method_name.to_sym if method_name.is_a?(Symbol) || method_name.is_a?(String)
+      unless name && answers?(receiver, name)
+        $stderr.puts "TapWire keyboard commands: the receiver of '#{key_text}' in #{where} does not answer " \
+                     "#{name ? name.inspect : method_name.inspect}; that binding is left out"
+        return false
+      end
+      binding = Binding.new(key_text.to_s, receiver, name, sequences)
       if @loading
         @loading[binding.key_text] = binding
       else
@@ -153,6 +159,14 @@ module TapWireKeyboard
     def file_content
       path = TapWireKeyboard.user_command_file
       path && File.file?(path) ? File.binread(path) : nil
+    end
+
+    # As run calls the method: private ones count. An object without respond_to? (a
+    # BasicObject) is asked through its singleton class.
+    def answers?(receiver, name)
+      return receiver.respond_to?(name, true) if Kernel === receiver
+      klass = class << receiver; self; end
+      klass.method_defined?(name) || klass.private_method_defined?(name)
     end
 
     def evaluate(path)

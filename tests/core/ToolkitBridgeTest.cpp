@@ -108,24 +108,32 @@ private:
 
 wxIMPLEMENT_APP_NO_MAIN(BridgeTestApp);
 
+// Shift and Ctrl come from the thread's key state, Alt from the message's context bit, as the
+// Windows port gives them: Alt's own press counts Alt though the state shows it up until the
+// press is retrieved, and its release does not, though the state still shows it down.
 TEST(ToolkitBridgeTest, KeyMessagesBecomeKeyEventsOfTheWindow)
 {
     struct Case {
         UINT message;
         WPARAM vk;
-        bool shift, control, alt;
+        LPARAM flags;
+        bool shift, control, alt;  // the thread's key state
         wxEventType type;
         int keyCode;
         int modifiers;
     };
+    const LPARAM kAltContext = 0x20000000;
     const Case cases[] = {
-        {WM_KEYDOWN, 'A', false, false, false, wxEVT_KEY_DOWN, 'A', wxMOD_NONE},
-        {WM_KEYUP, 'A', true, false, false, wxEVT_KEY_UP, 'A', wxMOD_SHIFT},
-        {WM_KEYDOWN, VK_F5, false, true, false, wxEVT_KEY_DOWN, WXK_F5, wxMOD_CONTROL},
-        {WM_SYSKEYDOWN, '7', false, false, true, wxEVT_KEY_DOWN, '7', wxMOD_ALT},
-        {WM_SYSKEYUP, VK_RETURN, true, true, true, wxEVT_KEY_UP, WXK_RETURN,
+        {WM_KEYDOWN, 'A', 0x001E0001, false, false, false, wxEVT_KEY_DOWN, 'A', wxMOD_NONE},
+        {WM_KEYUP, 'A', 0xC01E0001, true, false, false, wxEVT_KEY_UP, 'A', wxMOD_SHIFT},
+        {WM_KEYDOWN, VK_F5, 0x003F0001, false, true, false, wxEVT_KEY_DOWN, WXK_F5, wxMOD_CONTROL},
+        {WM_SYSKEYDOWN, '7', kAltContext | 0x00080001, false, false, true, wxEVT_KEY_DOWN, '7', wxMOD_ALT},
+        {WM_SYSKEYUP, VK_RETURN, kAltContext | 0xC01C0001, true, true, true, wxEVT_KEY_UP, WXK_RETURN,
          wxMOD_SHIFT | wxMOD_CONTROL | wxMOD_ALT},
-        {WM_KEYDOWN, VK_LEFT, false, false, false, wxEVT_KEY_DOWN, WXK_NONE, wxMOD_NONE},
+        {WM_KEYDOWN, VK_LEFT, 0x014B0001, false, false, false, wxEVT_KEY_DOWN, WXK_NONE, wxMOD_NONE},
+        {WM_SYSKEYDOWN, VK_MENU, kAltContext | 0x00380001, false, false, false, wxEVT_KEY_DOWN, WXK_NONE, wxMOD_ALT},
+        {WM_SYSKEYUP, VK_MENU, 0xC0380001, false, false, true, wxEVT_KEY_UP, WXK_NONE, wxMOD_NONE},
+        {WM_KEYDOWN, 'B', 0x00300001, false, true, true, wxEVT_KEY_DOWN, 'B', wxMOD_CONTROL},
     };
     KeyFrame frame;
     HWND handle = ToolkitBridge::WindowHandle(&frame);
@@ -133,13 +141,12 @@ TEST(ToolkitBridgeTest, KeyMessagesBecomeKeyEventsOfTheWindow)
     for (const Case& c : cases) {
         SetModifiers(c.shift, c.control, c.alt);
         frame.m_seen.clear();
-        const LPARAM flags = 0x001E0001;
-        EXPECT_EQ(0, SendMessageA(handle, c.message, c.vk, flags));
+        EXPECT_EQ(0, SendMessageA(handle, c.message, c.vk, c.flags));
         ASSERT_EQ(1u, frame.m_seen.size()) << "message " << c.message;
         const SeenKey& seen = frame.m_seen[0];
         EXPECT_EQ(c.type, seen.type);
         EXPECT_EQ(c.vk, seen.rawCode);
-        EXPECT_EQ(static_cast<wxUint32>(flags), seen.rawFlags);
+        EXPECT_EQ(static_cast<wxUint32>(c.flags), seen.rawFlags);
         EXPECT_EQ(c.keyCode, seen.keyCode) << "vk " << c.vk;
         EXPECT_EQ(c.modifiers, seen.modifiers) << "vk " << c.vk;
     }

@@ -84,6 +84,50 @@ class DispatchTest < CoreTest
     end
   end
 
+  # Errors whose own methods fail as they are read for the report.
+  class UnreadableMessage < StandardError
+    def message = raise(NoMethodError, 'no message')
+  end
+
+  class MessageWithoutText < StandardError
+    def message = BasicObject.new
+  end
+
+  class WideMessage < StandardError
+    def message = 'wide'.encode('UTF-16LE')
+  end
+
+  class JumpingMessage < StandardError
+    def message = throw(:outside)
+  end
+
+  class UnreadableBacktrace < StandardError
+    def backtrace = raise(TypeError, 'no backtrace')
+  end
+
+  # [error class, the report's first line after the callback, whether its place is this file]
+  HOSTILE_ERRORS = [
+    [UnreadableMessage, 'raised DispatchTest::UnreadableMessage: (its message raised NoMethodError)', true],
+    [MessageWithoutText, 'raised DispatchTest::MessageWithoutText: (its message raised NoMethodError)', true],
+    [WideMessage, 'raised DispatchTest::WideMessage: (its message raised Encoding::CompatibilityError)', true],
+    [JumpingMessage, 'raised DispatchTest::JumpingMessage: (its message was left by a jump)', true],
+    [UnreadableBacktrace, 'raised DispatchTest::UnreadableBacktrace: DispatchTest::UnreadableBacktrace', false],
+  ].freeze
+
+  def test_an_error_whose_own_methods_fail_is_still_reported
+    HOSTILE_ERRORS.each do |error, report, placed|
+      object = track(Class.new(TapWire) { define_method(:OnKeyDown) { |*| raise error } }.new)
+      line = __LINE__ - 1
+      errors = stderr_of { catch(:outside) { assert press_handled? == false } }
+      first, second = errors.lines
+      assert_equal "TapWire: #{object.class}#OnKeyDown #{report}\n", first
+      place = placed ? /\A\t#{Regexp.escape(__FILE__)}:#{line}:in / : /\A\t\(its backtrace raised TypeError\)\n\z/
+      assert_match place, second
+      assert_nil $!
+      object.TWRemoveObject(object)
+    end
+  end
+
   class RaisingProbe < TapWire
     attr_reader :probes, :calls
 

@@ -38,6 +38,34 @@ class KeysTest < CoreTest
     end
   end
 
+  # A modifier's own events: Shift and Ctrl count as the thread's key state was before the key
+  # (the hook runs before its message is retrieved), so a press does not count its own key and a
+  # release does; Alt counts as the key message's context bit says, on its own press and not on
+  # its release. [keys in order (a negative one is released), [[callback, vk, flags], ...]]
+  OWN_EVENTS = [
+    [[VK::SHIFT, -VK::SHIFT], [[:OnKeyDown, VK::SHIFT, 0], [:OnKeyUp, VK::SHIFT, 4]]],
+    [[VK::CONTROL, -VK::CONTROL], [[:OnKeyDown, VK::CONTROL, 0], [:OnKeyUp, VK::CONTROL, 8]]],
+    [[VK::MENU, -VK::MENU], [[:OnKeyDown, VK::MENU, 32], [:OnKeyUp, VK::MENU, 0]]],
+    [[VK::SHIFT, VK::SHIFT, -VK::SHIFT], [[:OnKeyDown, VK::SHIFT, 0], [:OnKeyDown, VK::SHIFT, 4], [:OnKeyUp, VK::SHIFT, 4]]],
+    [[VK::SHIFT, VK::CONTROL, -VK::CONTROL, -VK::SHIFT],
+     [[:OnKeyDown, VK::SHIFT, 0], [:OnKeyDown, VK::CONTROL, 4], [:OnKeyUp, VK::CONTROL, 12], [:OnKeyUp, VK::SHIFT, 4]]],
+    [[VK::CONTROL, VK::MENU, -VK::MENU, -VK::CONTROL],
+     [[:OnKeyDown, VK::CONTROL, 0], [:OnKeyDown, VK::MENU, 40], [:OnKeyUp, VK::MENU, 8], [:OnKeyUp, VK::CONTROL, 8]]],
+    [[VK::MENU, VK::SHIFT, -VK::SHIFT, -VK::MENU],
+     [[:OnKeyDown, VK::MENU, 32], [:OnKeyDown, VK::SHIFT, 32], [:OnKeyUp, VK::SHIFT, 36], [:OnKeyUp, VK::MENU, 0]]],
+  ].freeze
+
+  def test_flags_of_a_modifiers_own_events
+    OWN_EVENTS.each do |keys, events|
+      object = recorder
+      keys.each { |vk| vk.negative? ? TestHost.key_up(-vk) : TestHost.key_down(vk) }
+      TestHost.press(VK::ESCAPE) if TestHost.menu_open?
+      seen = object.calls.select { |name, vk| vk != VK::ESCAPE && %i[OnKeyDown OnKeyUp].include?(name) }
+      assert_equal events, seen.map { |name, vk, _, flags| [name, vk, flags] }, "keys #{keys}"
+      object.TWRemoveObject(object)
+    end
+  end
+
   def test_nothing_is_relayed_while_a_host_menu_is_open
     object = recorder
     holding(VK::MENU) { TestHost.press(VK::E) }
@@ -56,9 +84,7 @@ class KeysTest < CoreTest
   # A shortcut prepares the host's menus as if they were to be shown, but opens none: the
   # releases of its keys and every later key are relayed, after an enabled command (Ctrl+C runs
   # Edit/Copy) as after a grayed one (Ctrl+Y, Redo, runs nothing), and a handled F1 opens no help.
-  # Whether Ctrl's own release still counts Ctrl depends on whether the thread's key state has
-  # taken that release when the keyboard hook runs, which Win32 leaves open (KeyboardProc,
-  # GetKeyState): the stand-in has taken it, Wine has not.
+  # Ctrl's own release still counts Ctrl: the hook sees the key state from before that release.
   def test_keys_are_still_relayed_after_a_keyboard_shortcut
     [[VK::C, ['Edit/Copy']], [VK::Y, []]].each do |vk, run|
       object = recorder { |name, code| name == :OnKeyDown && code == VK::F1 }
@@ -66,8 +92,7 @@ class KeysTest < CoreTest
       holding(VK::CONTROL) { TestHost.press(vk) }
       assert_equal run, TestHost.command_paths, "Ctrl+#{vk.chr}"
       refute TestHost.menu_open?
-      assert_includes [[[vk, 1, 8], [VK::CONTROL, 1, 0]], [[vk, 1, 8], [VK::CONTROL, 1, 8]]],
-                      object.calls_of(:OnKeyUp), "Ctrl+#{vk.chr}"
+      assert_equal [[vk, 1, 8], [VK::CONTROL, 1, 8]], object.calls_of(:OnKeyUp), "Ctrl+#{vk.chr}"
       object.calls.clear
       TestHost.press(VK::B)
       TestHost.press(VK::F1)

@@ -144,6 +144,53 @@ class KeyboardCommandsTest < DialogTest
     assert_equal [['ce', :Edit_Copy], ['s', :File_Save]], @commands.bindings
   end
 
+  class PrivateCommand
+    private def run = true
+  end
+
+  class ForwardingCommand
+    def method_missing(name, *) = name == :run ? true : super
+    def respond_to_missing?(name, include_private) = name == :run || super
+  end
+
+  # [receiver, method name, whether the binding is made]: the command is called as run calls
+  # it, private methods included.
+  RECEIVERS = [
+    [Object.new, :run, false],
+    [MenuCommand.new(nil, 'Edit/Copy'), :missing, false],
+    [MenuCommand.new(nil, 'Edit/Copy'), 'run', true],
+    [MenuCommand.new(nil, 'Edit/Copy'), nil, false],
+    [PrivateCommand.new, :run, true],
+    [ForwardingCommand.new, :run, true],
+    [ForwardingCommand.new, :other, false],
+    [BasicObject.new, :run, false],
+    [proc { (object = BasicObject.new).instance_eval { def run = true }; object }.call, :run, true],
+  ].freeze
+
+  def test_a_receiver_that_does_not_answer_the_method_is_refused_with_a_warning
+    RECEIVERS.each do |receiver, method_name, made|
+      @commands.clear_bindings
+      warnings = capture_stderr { assert_equal made, @commands.RegisterCommand('q', receiver, method_name), method_name }
+      assert_equal made ? [['q', method_name.to_sym]] : [], @commands.bindings
+      next if made
+      assert_equal "TapWire keyboard commands: the receiver of 'q' in RegisterCommand does not answer " \
+                   "#{method_name.inspect}; that binding is left out\n", warnings
+      TestHost.clear_log
+      TestHost.type('q')
+      assert_equal ['q', []], host_outcome, 'a refused binding leaves its key to the host'
+    end
+  end
+
+  # A hand-edited file may name a method it does not define.
+  def test_a_file_binding_to_a_method_it_does_not_define_loads_the_others_and_names_the_file
+    write_user_command_file(USER_COMMAND_FILE, [['Edit/Copy', 'ce'], ['File/Save', 's']])
+    File.binwrite(USER_COMMAND_FILE, File.binread(USER_COMMAND_FILE).gsub(':File_Save)', ':File_Saved)'))
+    warnings = capture_stderr { assert @commands.load_bindings }
+    assert_equal "TapWire keyboard commands: the receiver of 's' in #{USER_COMMAND_FILE} does not answer " \
+                 ":File_Saved; that binding is left out\n", warnings
+    assert_equal [['ce', :Edit_Copy]], @commands.bindings
+  end
+
   # Loading leaves nothing of the file behind: no constant, and nothing twice when loaded again;
   # what a plugin registered stays.
   def test_loading_again_defines_nothing_outside_and_replaces_every_binding

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -107,6 +110,64 @@ TEST(KeyMacroKeywords, EveryNameFindsItsRowAndMenuFindsTheAppsKey)
     EXPECT_EQ(KeyMacroKeywords::Row(76).kind, KeywordKind::Key);
     EXPECT_EQ(KeyMacroKeywords::Row(76).value, VK_MENU);
     EXPECT_EQ(KeyMacroKeywords::FindKeyword("MENU"), 55);
+}
+
+// The names of one cell of the README's keyword table; "`F1` … `F12`" stands for the run of
+// numbered names between.
+void AddReadmeNames(const std::string& cell, std::set<std::string>& names)
+{
+    static const std::regex kName("`([A-Z]+)([0-9]*)`( … `([A-Z]+)([0-9]+)`)?");
+    for (std::sregex_iterator it(cell.begin(), cell.end(), kName), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (!m[3].matched || m[1] != m[4] || m[2].length() == 0) {
+            names.insert(m[1].str() + m[2].str());
+            if (m[3].matched)
+                names.insert(m[4].str() + m[5].str());
+            continue;
+        }
+        for (int n = std::stoi(m[2].str()); n <= std::stoi(m[5].str()); ++n)
+            names.insert(m[1].str() + std::to_string(n));
+    }
+}
+
+// The first column of the table under the README's "Key macros" heading.
+std::set<std::string> ReadmeKeywords()
+{
+    std::ifstream in(TAPWIRE_README);
+    std::set<std::string> names;
+    std::string line;
+    bool inSection = false;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("### Key macros", 0) == 0)
+            inSection = true;
+        else if (inSection && line.rfind("| keywords |", 0) == 0)
+            inTable = true;
+        else if (inTable && line.rfind("|", 0) != 0)
+            break;
+        else if (inTable)
+            AddReadmeNames(line.substr(1, line.find('|', 1) - 1), names);
+    }
+    return names;
+}
+
+// Plugin authors learn the language from the README: a keyword added here or renamed there shows.
+TEST(KeyMacroKeywords, TheReadmesTableNamesEveryKeywordAndNoOther)
+{
+    std::set<std::string> table;
+    for (int i = 0; i < KeyMacroKeywords::Count(); ++i)
+        table.insert(NameAt(i));
+    const std::set<std::string> readme = ReadmeKeywords();
+    std::set<std::string> missing;
+    std::set<std::string> unknown;
+    for (const std::string& name : table)
+        if (!readme.count(name))
+            missing.insert(name);
+    for (const std::string& name : readme)
+        if (!table.count(name))
+            unknown.insert(name);
+    EXPECT_TRUE(missing.empty()) << "not in the README: " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(unknown.empty()) << "no keyword: " << ::testing::PrintToString(unknown);
 }
 
 TEST(KeyMacroKeywords, FindKeywordIsExactAndCaseSensitive)

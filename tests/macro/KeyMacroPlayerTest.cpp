@@ -218,7 +218,7 @@ const MacroCase kMacroCases[] = {
     {"EndOnTapsWithoutExtended", "", "{END ON}", "END+ w1 END- w5"},
     {"MenuIsTheAppsKey", "", "{MENU}", "w1 APPS+* w1 APPS-* w5 w5"},
     {"RightCtrlIsExtended", "", "{RCTRL}", "w1 RCTRL+* w1 RCTRL-* w5 w5"},
-    {"CapsLockOn", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5"},
+    {"CapsLockOnUntilTheMacroEnds", "", "{CAPSLOCK ON}a", "CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5"},
     {"CapsLockOffWhenOff", "", "{CAPSLOCK OFF}", ""},
     {"NotAKeywordTypedAsWritten", "", "{hello world}",
      "[H] [E] [L] [L] [O] [SPACE] [W] [O] [R] [L] [D]"},
@@ -259,10 +259,14 @@ const MacroCase kMacroCases[] = {
     {"NumpadEnterIgnoresRepeatCount", "", "{NUMPADENTER 3}", "ENTER+* w1 ENTER-* w5"},
     {"AscDigits", "", "{ASC 0233}", "<0233>"},
     {"AscAlone", "", "{ASC}", "<>"},
-    {"AscOtherCharacterShiftsBy48", "", "{ASC 1a}", "ALT+ w1 NUM1+ w1 NUM1- w5 F2+ w1 F2- w5 ALT- w5"},
+    // Another character than a digit would be tapped under Alt as its code plus 48: "C" is F4.
+    {"AscLetterTypesNothing", "", "{ASC C}", ""},
+    {"AscDigitsAndLetterTypeNothing", "", "{ASC 1C}", ""},
+    {"AscSignTypesNothing", "", "{ASC -5}", ""},
+    {"AscNothingUnderHeldAltEither", "{ALTDOWN}", "{ASC 6a}", ""},
+    {"MacroPlaysOnAfterAscLetter", "", "{ASC 1a}b", "[B]"},
     {"AscUnderHeldAlt", "{ALTDOWN}", "{ASC 65}", "NUM6+ w1 NUM6- w5 NUM5+ w1 NUM5- w5"},
-    // 0xF1 + 48 is 289: the byte that reaches keybd_event is 33, VK_PRIOR, an extended key.
-    {"AscHighByteIsTheKeyOfItsLowByte", "", "{ASC \xc3\xb1}", "ALT+ w1 vk33+* w1 vk33-* w5 ALT- w5"},
+    {"AscHighByteTypesNothing", "", "{ASC \xc3\xb1}", ""},
     {"Wait", "", "{WAIT 250}", "w250"},
     {"WaitWithoutArgument", "", "{WAIT}", "w0"},
     {"WaitNonNumeric", "", "{WAIT soon}", "w0"},
@@ -275,10 +279,10 @@ const MacroCase kMacroCases[] = {
     {"NotInCodePageBecomesQuestionMark", "", "\xcf\x89", "[+OEM2]"},
     {"PrefixNotPressedForCodedCharacter", "", "!\xc3\xa9" "a", "<065513> [A]"},
     {"CodedCharacterEndsPrefixInText", "", "+{a\xc3\xa9" "b}", "[+A] <065513> [B]"},
-    // Nothing retrieves the input while the macro plays, so at the end the key state still
-    // reports Caps Lock on and the second SetToggle sends nothing.
-    {"CapsLockSwitchedOffFirst", "", "a", "CAPS+ w1 CAPS- w5 [A]", VK_CAPITAL},
-    {"CapsLockOffBeforeOnToken", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5", VK_CAPITAL},
+    // Nothing retrieves the input while the macro plays, so the key state still reports Caps
+    // Lock on at the end; the player counts its own tap, and taps it on again.
+    {"CapsLockSwitchedOffFirstAndOnAgain", "", "a", "CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5", VK_CAPITAL},
+    {"CapsLockOffBeforeOnToken", "", "{CAPSLOCK ON}", "CAPS+ w1 CAPS- w5 CAPS+ w1 CAPS- w5", VK_CAPITAL},
     {"EndOnWhenOn", "", "{END ON}", "", VK_END},
     {"EndOffWhenOn", "", "{END OFF}", "END+ w1 END- w5", VK_END},
     {"NumLockOffWhenOn", "", "{NUMLOCK OFF}", "vk144+ w1 vk144- w5", VK_NUMLOCK},
@@ -316,6 +320,28 @@ TEST_F(PlayerTest, CapsLockSwitchedBackOnWhenTheKeyStateSawItGoOff)
     standin::set_sleep_observer(RetrieveInput);
     EXPECT_EQ(Play("a"), Expand("CAPS+ w1 CAPS- w5 [A] CAPS+ w1 CAPS- w5"));
     EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+}
+
+// Whatever a macro does with Caps Lock, short of leaving its key held, and whether or not the
+// host's loop retrieves the input while it plays, the user finds Caps Lock as it was, also after
+// two macros in a row.
+TEST_F(PlayerTest, CapsLockEndsAsTheUserHadIt)
+{
+    const char* const macros[] = {"a", "{CAPSLOCK ON}a", "{CAPSLOCK OFF}", "{CAPSLOCK}", "{CAPSLOCK 3}",
+                                  "{CAPSLOCK DOWN}{CAPSLOCK UP}", "{CAPSLOCK DOWN}{CAPSLOCK DOWN}{CAPSLOCK UP}"};
+    for (const int caps : {0, 1}) {
+        for (const bool retrieving : {false, true}) {
+            for (const char* macro : macros) {
+                SetKeys({{VK_CAPITAL, static_cast<BYTE>(caps)}});
+                standin::set_sleep_observer(retrieving ? RetrieveInput : nullptr);
+                Play(macro);
+                Play("b");
+                RetrieveInput(0);
+                EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, caps)
+                    << "'" << macro << "' with Caps Lock " << caps << (retrieving ? ", retrieved meanwhile" : "");
+            }
+        }
+    }
 }
 
 TEST_F(PlayerTest, EmptyMacroStillBringsTheHostForward)
@@ -397,6 +423,64 @@ TEST_F(PlayerTest, RepeatCountsStopAtTenThousandTaps)
             ++taps;
         EXPECT_EQ(taps, c.taps) << c.macro;
     }
+}
+
+size_t PressesOf(int vk)
+{
+    size_t presses = 0;
+    for (const standin::JournalEntry& e : standin::journal())
+        presses += e.kind == standin::JournalKind::Key && e.vk == vk && !(e.flags & KEYEVENTF_KEYUP);
+    return presses;
+}
+
+unsigned long Slept()
+{
+    unsigned long ms = 0;
+    for (const standin::JournalEntry& e : standin::journal())
+        ms += e.kind == standin::JournalKind::Sleep ? e.sleepMs : 0;
+    return ms;
+}
+
+// One macro plays for a minute at most in all, waits and taps together (a plain character
+// takes 12 ms, a tap of a keyword 6); whatever is left then is not played.
+TEST_F(PlayerTest, AMacroPlaysForAMinuteAtMost)
+{
+    const struct {
+        std::string macro;
+        int vk;
+        size_t presses;
+        bool whole;
+        unsigned long slept;
+    } cases[] = {
+        {std::string(10000, 'a'), 'A', 5000, false, 60000},
+        {"{WAIT 999999999}{WAIT 999999999}", 'A', 0, false, 60000},
+        {"{WAIT 59990}{WAIT 20}a", 'A', 0, false, 60000},
+        {"{ENTER 99999999}{ENTER 99999999}", VK_RETURN, 10000, false, 60006},
+        {"{WAIT 59995}{ab}", 'A', 1, false, 60007},
+        {"{WAIT 59995}{ab}", 'B', 0, false, 60007},
+        {"{WAIT 59000}{ENTER 100}", VK_RETURN, 100, true, 59606},
+        {"{WAIT 59988}a", 'A', 1, true, 60000},
+    };
+    for (const auto& c : cases) {
+        standin::clear_journal();
+        const std::string shown = c.macro.substr(0, 40);
+        EXPECT_EQ(m_player->Play(wxString::FromUTF8(c.macro.c_str()), nullptr), c.whole) << shown;
+        EXPECT_EQ(PressesOf(c.vk), c.presses) << shown;
+        EXPECT_EQ(Slept(), c.slept) << shown;
+    }
+}
+
+// Time runs out inside a repeated tap: the keys it pressed are still let go, Caps Lock is set as
+// it was, the prefix of a key that is not played is dropped, and the next macro has a minute of
+// its own.
+TEST_F(PlayerTest, WhatRunsOutOfTimeLeavesNothingBehind)
+{
+    SetKeys({{VK_CAPITAL, 0x01}});
+    EXPECT_EQ(Play("{WAIT 59990}^{ENTER 10}!"),
+              Expand("CAPS+ w1 CAPS- w5 w59990 CTRL+ w1 ENTER+ w1 ENTER- w5 ENTER+ w1 ENTER- w5 CTRL- w5 "
+                     "CAPS+ w1 CAPS- w5"));
+    SetKeys({});
+    EXPECT_EQ(Play("{WAIT 59994}e"), Expand("w59994 [E]"));
 }
 
 // A Ruby string may hold a NUL; the word it ends is no keyword, and the token is typed as text.

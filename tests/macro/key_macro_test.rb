@@ -37,6 +37,7 @@ class KeyMacroTest < Minitest::Test
 
   def teardown
     TestHost.press(VK_ESCAPE) while TestHost.menu_open?
+    TestHost.caps_lock = false
     @objects.each { |object| object.TWRemoveObject(object) }
     TestHost.pump
   end
@@ -110,10 +111,32 @@ class KeyMacroTest < Minitest::Test
     refute TestHost.key_state(VK_CONTROL).first
   end
 
-  def test_caps_lock_is_off_while_the_macro_types
-    TestHost.caps_lock = true
-    play('ab')
-    assert_equal 'ab', TestHost.text_typed
+  # The user's Caps Lock is off while a macro types and on again after it, also after two
+  # macros played before the loop ran and one that switches Caps Lock itself.
+  def test_caps_lock_is_off_while_the_macro_types_and_as_the_user_had_it_after
+    [true, false].each do |caps|
+      TestHost.caps_lock = caps
+      TestHost.clear_log
+      @tapwire.SendKeyMacro('ab')
+      @tapwire.SendKeyMacro('{CAPSLOCK ON}c')
+      TestHost.pump
+      assert_equal 'abC', TestHost.text_typed, "Caps Lock #{caps}"
+      assert_equal caps, TestHost.key_state(VK_CAPITAL).last, "Caps Lock #{caps}"
+      play('d')
+      assert_equal 'abCd', TestHost.text_typed, "Caps Lock #{caps}"
+    end
+  end
+
+  # A letter in a code once gave an F-key under Alt ("C" is Alt+F4, which closed the host):
+  # a code that is not all digits types nothing, and the macro goes on.
+  def test_a_code_with_other_characters_than_digits_types_nothing
+    window = TestHost.main_window
+    play('x{ASC C}y{ASC 1C}z{ASC 6a}')
+    assert_equal 'xyz', TestHost.text_typed
+    assert_includes TestHost.top_windows.map(&:first), window
+    refute TestHost.menu_open?
+    f_keys = TestHost.synthetic_input.select { |kind, vk, *| kind == :key && (VK_F1..VK_F1 + 23).cover?(vk) }
+    assert_empty f_keys
   end
 
   def test_a_non_string_macro_raises_before_anything_is_sent

@@ -43,14 +43,11 @@ class MenuDispatchTest < MenuTest
   end
 
   def test_paths_that_do_not_verify_open_the_host_menu_instead
-    # The host renames its Undo entry after each undoable command.
-    undo = TestHost.menu_texts('Edit').first
     without_component_entry do
-      TestHost.set_menu_label("Edit/#{undo.delete('&').split("\t").first}", 'Undo Step')
       expected = typed_by('!E')
       refute_empty expected
-      # The last element keeps its "&"; the mirror knows "Undo Step" as "Undo"; no such entry.
-      ['Edit/&Copy', 'Edit/Undo', 'Edit/Nothing', 'Edit/Copy/More'].each do |path|
+      # The last element keeps its "&"; no such entry; the path goes past a command.
+      ['Edit/&Copy', 'Edit/Nothing', 'Edit/Copy/More'].each do |path|
         start_clean
         send_path(path)
         assert_equal expected, keys_typed, path
@@ -59,9 +56,74 @@ class MenuDispatchTest < MenuTest
         assert popup_opened?('Edit'), "#{path}: the host's Edit menu opens"
         assert_empty TestHost.commands_run, path
       end
-    ensure
-      TestHost.set_menu_label('Edit/Undo Step', undo)
     end
+  end
+
+  # Host text => the path that names it: the examples of labels that a path names otherwise
+  # than the host shows them. Each runs the host's own command while it is enabled, and falls
+  # back to the keys once it is grayed; a relabelled entry no longer answers to its old path.
+  CHANGED_LABELS = {
+    ['Tools', '&Push/Pull'] => 'Tools/Push Pull',
+    ['View/Animation', '&Previous Scene [Page Up]'] => 'View/Animation/Previous Scene',
+    ['File', 'Save && Close'] => 'File/Save & Close',
+    ['Edit', 'Options(&O)'] => 'Edit/Options(O)',
+    ['Edit', 'Undo Step'] => 'Edit/Undo',
+  }.freeze
+
+  def test_a_path_made_from_a_changed_label_runs_the_host_command
+    added = CHANGED_LABELS.keys.reject { |parent, text| TestHost.menu_texts(parent).include?(text) }
+    # At the top, so that the Edit menu keeps the selection's submenu last.
+    added.each { |parent, text| TestHost.add_menu_item(parent, text, 0) }
+    CHANGED_LABELS.each do |(parent, text), path|
+      refute_equal 0, id(path), path
+      start_clean
+      send_path(path)
+      assert_equal [TestHost.command_id(host_item(parent, text))], TestHost.commands_run, path
+      assert_empty keys_typed, path
+      refute TestHost.menu_open?, path
+    end
+    CHANGED_LABELS.each do |(parent, text), path|
+      TestHost.set_menu_state(host_item(parent, text), :grayed)
+      expected = typed_by(path.start_with?('Edit') ? '!E{UP}{RIGHT}' : "!#{path[0]}")
+      send_path(path)
+      assert_empty TestHost.commands_run, "#{path} grayed"
+      assert_equal expected, keys_typed, "#{path} grayed"
+      start_clean
+    ensure
+      TestHost.set_menu_state(host_item(parent, text), :enabled)
+    end
+  ensure
+    added&.each { |parent, text| TestHost.remove_menu_item(host_item(parent, text)) }
+  end
+
+  # The mirror keeps an entry's old label beside its new one; the old path no longer verifies.
+  def test_a_path_whose_host_entry_was_relabelled_falls_back
+    TestHost.add_menu_item('Tools', 'Push/Drag')
+    refute_equal 0, id('Tools/Push Drag')
+    TestHost.set_menu_label(host_item('Tools', 'Push/Drag'), 'Pull/Drag')
+    expected = typed_by('!T')
+    send_path('Tools/Push Drag')
+    assert_empty TestHost.commands_run
+    assert_equal expected, keys_typed
+  ensure
+    TestHost.remove_menu_item(host_item('Tools', 'Pull/Drag'))
+  end
+
+  # The test host's path of an entry: an Array, since its label may hold "/"; "&&" is one "&".
+  def host_item(parent, text)
+    [*parent.split('/'), text.split("\t").first.gsub(/&(&?)/) { Regexp.last_match(1) }]
+  end
+
+  # The fallback's keys are typed with Caps Lock off, and leave it as the user had it.
+  def test_the_fallback_keeps_the_users_caps_lock
+    TestHost.caps_lock = true
+    send_path('View/Nothing')
+    TestHost.pump
+    assert popup_opened?('View')
+    close_menus
+    assert_equal [false, true], TestHost.key_state(VK_CAPITAL)
+  ensure
+    TestHost.caps_lock = false
   end
 
   def test_the_fallback_goes_on_into_the_selections_submenu

@@ -148,6 +148,39 @@ TEST_F(Keyboard, AltAndF10GiveSystemKeyMessages)
                                         {top, WM_SYSKEYUP, VK_F10, (LPARAM)0xC0440001}}));
 }
 
+// Alt+F4 is the window menu's Close, whichever window has the focus: its top-level window gets
+// SC_CLOSE, then WM_CLOSE, which the default processing answers by destroying it.
+TEST_F(Keyboard, AltF4ClosesTheTopLevelWindowOfTheFocus)
+{
+    SetFocus(makeChild(top));
+    tap(VK_F4);
+    pump();
+    EXPECT_TRUE(IsWindow(top)) << "F4 alone";
+    clearRecord();
+    press(VK_MENU);
+    tap(VK_F4);
+    release(VK_MENU);
+    pump();
+    EXPECT_EQ(only({WM_SYSCOMMAND, WM_CLOSE}),
+              (std::vector<Rec>{{top, WM_SYSCOMMAND, SC_CLOSE, 0}, {top, WM_CLOSE, 0, 0}}));
+    EXPECT_FALSE(IsWindow(top));
+}
+
+// A window that answers WM_CLOSE itself decides whether it closes.
+TEST_F(Keyboard, AltF4LeavesAWindowThatKeepsItsCloseOpen)
+{
+    s_override = [](HWND, UINT message, WPARAM, LPARAM, bool* handled) {
+        *handled = message == WM_CLOSE;
+        return LRESULT(0);
+    };
+    press(VK_MENU);
+    tap(VK_F4);
+    release(VK_MENU);
+    pump();
+    EXPECT_EQ(only({WM_CLOSE}).size(), 1u);
+    EXPECT_TRUE(IsWindow(top));
+}
+
 TEST_F(Keyboard, AutoRepeatGivesRepeatedKeyDowns)
 {
     press('K');
@@ -183,6 +216,65 @@ TEST_F(Keyboard, KeyStateFollowsRetrievedMessagesAsyncStateFollowsInjection)
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
     pump();
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+}
+
+// A hook runs before its message is retrieved, so GetKeyState there shows the state without
+// this key; once the message is retrieved (or discarded by a hook) the key counts.
+struct HookStateCase {
+    const char* name;
+    std::vector<std::pair<BYTE, bool>> keys;  // injected (vk, up); the last one is looked at
+    BYTE query;                               // the key whose state is read
+    bool discard;                             // the hook takes every key
+    int inHook;                               // GetKeyState(query) during the last key's hook
+    int after;                                // and once it is retrieved
+};
+
+// The down bit, and the toggle bit where it means something.
+int StateBits(BYTE vk, SHORT state)
+{
+    return state & (vk == VK_CAPITAL ? 0x8001 : 0x8000);
+}
+
+BYTE g_queryKey = 0;
+LRESULT g_stateHookResult = 0;
+std::vector<SHORT> g_statesInHook;
+
+LRESULT CALLBACK stateHook(int code, WPARAM w, LPARAM l)
+{
+    g_statesInHook.push_back(GetKeyState(g_queryKey));
+    return g_stateHookResult ? g_stateHookResult : CallNextHookEx(nullptr, code, w, l);
+}
+
+TEST_F(Keyboard, HooksSeeTheKeyStateBeforeTheirKey)
+{
+    const int kDown = 0x8000, kUp = 0, kToggled = 1, kDownToggled = 0x8001;
+    const HookStateCase cases[] = {
+        {"Shift press", {{VK_SHIFT, false}}, VK_SHIFT, false, kUp, kDown},
+        {"Shift release", {{VK_SHIFT, false}, {VK_SHIFT, true}}, VK_SHIFT, false, kDown, kUp},
+        {"Shift auto-repeat", {{VK_SHIFT, false}, {VK_SHIFT, false}}, VK_SHIFT, false, kDown, kDown},
+        {"left Shift press, as the side", {{VK_LSHIFT, false}}, VK_LSHIFT, false, kUp, kDown},
+        {"right Ctrl press, as Ctrl", {{VK_RCONTROL, false}}, VK_CONTROL, false, kUp, kDown},
+        {"Alt press", {{VK_MENU, false}}, VK_MENU, false, kUp, kDown},
+        {"Shift for a key under it", {{VK_SHIFT, false}, {'B', false}}, VK_SHIFT, false, kDown, kDown},
+        {"Caps Lock press", {{VK_CAPITAL, false}}, VK_CAPITAL, false, kUp, kDownToggled},
+        {"discarded Shift press", {{VK_SHIFT, false}}, VK_SHIFT, true, kUp, kDown},
+        {"discarded Caps Lock tap", {{VK_CAPITAL, false}, {VK_CAPITAL, true}}, VK_CAPITAL, true, kDownToggled, kToggled},
+    };
+    for (const HookStateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        g_statesInHook.clear();
+        g_queryKey = c.query;
+        g_stateHookResult = c.discard ? 1 : 0;
+        ASSERT_NE(SetWindowsHookExA(WH_KEYBOARD, stateHook, nullptr, GetCurrentThreadId()), nullptr);
+        for (auto& k : c.keys) standin::inject_key(k.first, k.second);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        ASSERT_EQ(g_statesInHook.size(), c.keys.size());
+        EXPECT_EQ(StateBits(c.query, g_statesInHook.back()), c.inHook);
+        EXPECT_EQ(StateBits(c.query, GetKeyState(c.query)), c.after);
+    }
 }
 
 TEST_F(Keyboard, PeekingWithoutRemovingRunsTheHookOnce)
