@@ -18,10 +18,17 @@ class StartupTest < Minitest::Test
     File.join(FIXTURES, name)
   end
 
+  # The hosts start without RubyGems: under Wine loading it costs about two seconds of each
+  # host's start (its files are looked up one by one through the Wine server), five times the
+  # rest of the start, and none of what these hosts show depends on it. Minitest, the one gem
+  # their scripts use, comes by its folder, without the plugins that only RubyGems finds.
+  MINITEST = File.dirname($LOAD_PATH.resolve_feature_path('minitest').last)
+  HOST_ENV = { 'RUBYOPT' => '--disable-gems', 'RUBYLIB' => MINITEST, 'MT_NO_PLUGINS' => '1' }.freeze
+
   # A host that does not end in time is killed, so that a hang fails the test instead of
   # stalling it.
   def run_host(*args, seconds: 30)
-    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
+    Open3.popen3(HOST_ENV, HOST, *args) do |stdin, out, err, waiter|
       stdin.close
       # What the host's scripts print is UTF-8, whatever the locale the test runs in.
       readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
@@ -204,7 +211,7 @@ class StartupTest < Minitest::Test
   # through), sends it the signal and returns what it wrote and its status.
   def signal_host(signal, *args, seconds: 30)
     require_sendable(signal)
-    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
+    Open3.popen3(HOST_ENV, HOST, *args) do |stdin, out, err, waiter|
       stdin.close
       errors = Thread.new { err.read }
       begin
