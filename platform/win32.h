@@ -66,6 +66,7 @@ DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HBITMAP);
 #undef DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
+typedef void* HANDLE;
 typedef HICON HCURSOR;
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
@@ -480,6 +481,7 @@ typedef struct tagHELPINFO {
 
 #define ERROR_SUCCESS 0
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_INVALID_HANDLE 6
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_INVALID_MENU_HANDLE 1401
 #define ERROR_INVALID_HOOK_HANDLE 1404
@@ -564,6 +566,8 @@ typedef BOOL* LPBOOL;
 // ---- kernel32 --------------------------------------------------------------
 
 DWORD WINAPI GetCurrentProcessId(void);
+HANDLE WINAPI GetCurrentProcess(void);
+BOOL WINAPI TerminateProcess(HANDLE process, UINT exitCode);
 DWORD WINAPI GetCurrentThreadId(void);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);

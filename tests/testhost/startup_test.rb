@@ -207,6 +207,26 @@ class StartupTest < Minitest::Test
     status.termsig
   end
 
+  # [what the plugin leaves open, exit status, what the host writes]. The host's quit at the limit
+  # ends a menu loop, which hands it on, and on Windows the toolkit's dialog, which drops it: the
+  # host ends once the dialog has closed. The toolkit's dialog on the stand-in keeps the quit for
+  # its own loop and stays open, as does a callback that never returns; the host is then ended a
+  # few seconds after the limit.
+  HELD = [
+    [['menu'], 0, "at_exit ran\n", ''],
+    [['dialog closed at', '2'], 0, "at_exit ran\n", ''],
+    [['dialog'], *(WINDOWS ? [0, "at_exit ran\n", ''] : [124, '', /not ended 5 s after the time limit.*ending at once/m])],
+    [['busy'], 124, '', /not ended 5 s after the time limit.*ending at once/m],
+  ].freeze
+
+  def test_the_time_limit_ends_the_host_whatever_is_open
+    HELD.each do |argv, status, shown, error|
+      out, err, exit_status = run_host('--plugins', fixture('holding_plugin'), '--quit-after', '1', '--', *argv)
+      assert_equal [status, shown], [exit_status, out], "#{argv.inspect}\n#{err}"
+      assert_match error, err, argv.inspect
+    end
+  end
+
   # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
   # through), sends it the signal and returns what it wrote and its status.
   def signal_host(signal, *args, seconds: 30)
