@@ -207,23 +207,24 @@ class StartupTest < Minitest::Test
     status.termsig
   end
 
-  # [what the plugin leaves open, exit status, what the host writes]. The host's quit at the limit
-  # ends a menu loop, which hands it on, and on Windows the toolkit's dialog, which drops it: the
-  # host ends once the dialog has closed. The toolkit's dialog on the stand-in keeps the quit for
-  # its own loop and stays open, as does a callback that never returns; the host is then ended a
-  # few seconds after the limit.
+  # [what the plugin leaves open, whether the host is still held after the limit]. The host's
+  # quit at the limit ends a menu loop, which hands it on, and on Windows the toolkit's dialog,
+  # which drops it: the host ends once the dialog has closed. The toolkit's dialog on the stand-in
+  # keeps the quit for its own loop and stays open, as does a callback that never returns; the
+  # host is then ended a few seconds after the limit, before its scripts' at_exit.
   HELD = [
-    [['menu'], 0, "at_exit ran\n", ''],
-    [['dialog closed at', '2'], 0, "at_exit ran\n", ''],
-    [['dialog'], *(WINDOWS ? [0, "at_exit ran\n", ''] : [124, '', /not ended 5 s after the time limit.*ending at once/m])],
-    [['busy'], 124, '', /not ended 5 s after the time limit.*ending at once/m],
+    [['menu'], false],
+    [['dialog closed at', '2'], false],
+    [['dialog'], !WINDOWS],
+    [['busy'], true],
   ].freeze
+  ENDED_AT_ONCE = /not ended 5 s after the time limit.*ending at once/m
 
   def test_the_time_limit_ends_the_host_whatever_is_open
-    HELD.each do |argv, status, shown, error|
-      out, err, exit_status = run_host('--plugins', fixture('holding_plugin'), '--quit-after', '1', '--', *argv)
-      assert_equal [status, shown], [exit_status, out], "#{argv.inspect}\n#{err}"
-      assert_match error, err, argv.inspect
+    HELD.each do |argv, held|
+      out, err, status = run_host('--plugins', fixture('holding_plugin'), '--quit-after', '1', '--', *argv)
+      assert_equal held ? [124, ''] : [0, "at_exit ran\n"], [status, out], "#{argv.inspect}\n#{err}"
+      held ? assert_match(ENDED_AT_ONCE, err, argv.inspect) : refute_match(ENDED_AT_ONCE, err, argv.inspect)
     end
   end
 
