@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <memory>
@@ -36,11 +37,27 @@ int KeyConfigurationFlow::RunKeyConfiguration(wxFrame* frame, HWND hostWindow,
     wxMenuCmd::s_commandMenuBar = menuBar;
     ComputePaths(modulePath);
     PrepareProfiles(menuBar);
+    return ShowDialog(frame, hostWindow);
+}
+
+int KeyConfigurationFlow::SaveConfirmed()
+{
     // A file that is there but could not be read holds bindings the dialog never saw: saving
     // the dialog's profiles over it would lose them.
-    if (ShowDialog(frame, hostWindow) != wxID_OK || m_fileUnreadable)
-        return 0;
-    WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+    if (m_fileUnreadable)
+        return kNothingSaved;
+    bool saved;
+    {
+        // The toolkit's log would show the write's own error only at some later idle time,
+        // after the caller was told the count.
+        wxLogNull quiet;
+        saved = !m_userCommandFile.empty() &&
+                WriteUserCommandFile(m_keyProfiles, m_userCommandFile);
+    }
+    if (!saved) {
+        ReportFailedSave();
+        return kNothingSaved;
+    }
     return CountShortcuts(m_keyProfiles);
 }
 
@@ -52,8 +69,15 @@ int KeyConfigurationFlow::LoadUserProfiles(const wxString& path)
     return read ? CountShortcuts(m_keyProfiles) : 0;
 }
 
+// Without the library's own path there is no file: an empty folder would put it at the root
+// of the drive.
 void KeyConfigurationFlow::ComputePaths(const wxString& modulePath)
 {
+    m_moduleFolder.clear();
+    m_dataFolder.clear();
+    m_userCommandFile.clear();
+    if (modulePath.empty())
+        return;
     m_moduleFolder = wxFileName(modulePath).GetPath();
     m_dataFolder = m_moduleFolder + wxFILE_SEP_PATH + "TapWire" + wxFILE_SEP_PATH;
     m_userCommandFile = m_dataFolder + "UserKBCommands.rb";
@@ -74,7 +98,9 @@ void KeyConfigurationFlow::PrepareProfiles(wxMenuBar* menuBar)
 }
 
 // The toolkit's modal loop blocks only the toolkit's own windows, so the host window is
-// disabled explicitly while the dialog is open.
+// disabled explicitly while the dialog, or a message about it, is open. It is enabled again
+// before the dialog is destroyed: a modal window destroyed over a disabled owner hands the
+// activation to some other window.
 int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
 {
     EnableWindow(hostWindow, FALSE);
@@ -84,10 +110,11 @@ int KeyConfigurationFlow::ShowDialog(wxFrame* frame, HWND hostWindow)
     dialog.GetPanel()->ShowProfileRow(false);
     const wxSize size = dialog.GetSize();
     dialog.SetSize(size.x - kWidthReduction, size.y);
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) {
+    int result = 0;
+    if (dialog.ShowModal() == wxID_OK) {
         std::unique_ptr<wxKeyProfileArray> confirmed(dialog.GetPanel()->CopyProfiles());
         m_keyProfiles.CopyFrom(*confirmed);
+        result = SaveConfirmed();
     }
     EnableWindow(hostWindow, TRUE);
     SetFocus(hostWindow);
@@ -98,6 +125,14 @@ void KeyConfigurationFlow::ReportUnreadableFile() const
 {
     wxMessageBox(wxString::Format("The user command file\n%s\ncould not be read. It is kept as "
                                   "it is: changes made in this dialog are not saved.",
+                                  m_userCommandFile),
+                 "Warning", wxOK | wxCENTRE | wxICON_WARNING);
+}
+
+void KeyConfigurationFlow::ReportFailedSave() const
+{
+    wxMessageBox(wxString::Format("The user command file\n%s\ncould not be saved. It is kept as "
+                                  "it was: changes made in this dialog are not saved.",
                                   m_userCommandFile),
                  "Warning", wxOK | wxCENTRE | wxICON_WARNING);
 }

@@ -19,8 +19,14 @@ public:
     KeyConfigurationFlow(const KeyConfigurationFlow&) = delete;
     KeyConfigurationFlow& operator=(const KeyConfigurationFlow&) = delete;
 
-    // 0 when the frame has no menu bar yet or the user did not confirm; otherwise the number of
-    // shortcuts saved. The dialog's parent is the frame; modulePath is the library's own file.
+    // What a confirmed dialog gives when nothing could be saved: the file could not be read
+    // and is kept, or could not be written. The user has been told.
+    static constexpr int kNothingSaved = -1;
+
+    // 0 when the frame has no menu bar yet or the user did not confirm; kNothingSaved when the
+    // user confirmed and nothing was saved; otherwise the number of shortcuts saved. The
+    // dialog's parent is the frame; modulePath is the library's own file, empty when the system
+    // could not tell it (then nothing is saved).
     int RunKeyConfiguration(wxFrame* frame, HWND hostWindow, const wxString& modulePath);
     // Reads the file into the profiles; the number of shortcuts read, 0 when nothing was.
     // Notes whether the file is there but could not be read.
@@ -29,9 +35,12 @@ public:
 private:
     void ComputePaths(const wxString& modulePath);
     void PrepareProfiles(wxMenuBar* menuBar);
-    // The dialog's result, with the host window disabled while it is open.
+    // RunKeyConfiguration's result, from the dialog on.
     int ShowDialog(wxFrame* frame, HWND hostWindow);
+    // Writes the confirmed profiles, or tells why nothing was; the result as for the dialog.
+    int SaveConfirmed();
     void ReportUnreadableFile() const;
+    void ReportFailedSave() const;
     static int CountShortcuts(const wxKeyProfileArray& profiles);
 
     wxString m_moduleFolder;

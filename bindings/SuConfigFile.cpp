@@ -11,6 +11,7 @@
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,19 @@ bool RenameOver(const wxString& from, const wxString& to)
                        reinterpret_cast<LPCWSTR>(target.data()), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
+// The folder and every missing one above it. The toolkit's own full Mkdir fails on a path
+// with the "\\?\" prefix (which Windows paths beyond MAX_PATH need) as soon as one of the
+// folders exists, so each is made here from the nearest one that exists.
+bool MakeFolders(const wxString& folder)
+{
+    if (wxDirExists(folder))
+        return true;
+    const wxString parent = folder.BeforeLast(wxFILE_SEP_PATH);
+    if (parent.empty() || parent == folder)
+        return false;
+    return MakeFolders(parent) && wxMkdir(folder, 0777);
+}
+
 // The new file is written beside the old one under a temporary name and renamed over it: the
 // rename swaps the two in one step, also when there is no old file yet.
 bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
@@ -109,7 +123,7 @@ bool ReplaceFile(const wxString& path, const wxScopedCharBuffer& bytes)
     // rename may not reach.
     wxFileName file(path);
     file.MakeAbsolute();
-    if (!file.DirExists() && !file.Mkdir(0777, wxPATH_MKDIR_FULL))
+    if (!MakeFolders(file.GetPath()))
         return false;
     RemoveAbandonedTemporaries(file);
     const wxString tempPath =
@@ -132,25 +146,32 @@ SuConfigFile::ReadResult SuConfigFile::Read()
 {
     if (!wxFileName::Exists(m_strBufferName, wxFILE_EXISTS_ANY))
         return kMissing;
+    // Only a plain file (or a link to one) is opened: opening a FIFO waits for a writer, and a
+    // device such as /dev/zero never ends.
+    if (!wxFileName::FileExists(m_strBufferName))
+        return kUnreadable;
     wxLogNull quiet;   // the caller tells the user
     wxFile input;
     if (!input.Open(m_strBufferName, wxFile::read))
         return kUnreadable;
-    // Read straight into the text's buffer, which the size of a plain file decides; a file that
-    // grows meanwhile is read to its end all the same. What else stands there has a size that
-    // says nothing of its bytes.
-    const wxFileOffset length = wxFileName::FileExists(m_strBufferName) ? input.Length() : 0;
+    // Read straight into the text's buffer, which the file's size decides; a file that grows
+    // meanwhile is read to its end all the same, up to the limit.
+    const wxFileOffset length = input.Length();
+    if (length > static_cast<wxFileOffset>(kMaxFileSize))
+        return kUnreadable;
     std::string bytes(length > 0 ? static_cast<size_t>(length) + 1 : 4096, '\0');
     size_t size = 0;
     for (;;) {
         if (size == bytes.size())
-            bytes.resize(2 * bytes.size());
+            bytes.resize(std::min(2 * bytes.size(), kMaxFileSize + 1));
         const ssize_t got = input.Read(&bytes[size], bytes.size() - size);
         if (got < 0)
             return kUnreadable;
         if (got == 0)
             break;
         size += static_cast<size_t>(got);
+        if (size > kMaxFileSize)
+            return kUnreadable;
     }
     bytes.resize(size);
     m_text = UserCommandText(std::move(bytes));

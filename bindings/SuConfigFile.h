@@ -9,12 +9,16 @@
 class SuConfigFile : public wxTextFile {
 public:
     enum ReadResult { kRead, kMissing, kUnreadable };
+    // Far above any file the dialog writes (a binding takes some 200 bytes); a larger file is
+    // not one of ours, and reading it would only fill the memory.
+    static constexpr size_t kMaxFileSize = 64 * 1024 * 1024;
 
     explicit SuConfigFile(const wxString& path);
 
     // Files in a Unicode form (UTF-8, or another with its byte-order mark) read as such; any
     // other file reads as bytes of the host's code page, in which every byte is a character.
-    // So a file that is there and cannot be read is one whose bytes cannot be had.
+    // So a file that is there and cannot be read is one whose bytes cannot be had, or one that
+    // is no plain file, or one larger than the limit.
     ReadResult Read();
     // What Read read; the lines of the text file are for writing.
     const UserCommandText& Text() const { return m_text; }

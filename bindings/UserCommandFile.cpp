@@ -2,6 +2,7 @@
 
 #include "bindings/SuConfigFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "bindings/UserCommandNames.h"
 #include "bindings/wxKeyProfile.h"
 #include "bindings/wxKeyProfileArray.h"
 
@@ -40,9 +41,10 @@ bool WriteUserCommandFile(const wxKeyProfileArray& profiles, const wxString& pat
 {
     SuConfigFile file(path);
     AddLines(file, UserCommandFormat::kLeadLines, UserCommandFormat::kLeadLineCount);
+    UserCommandNames names;
     bool written = true;
     for (int n = 0; n < profiles.GetCount(); ++n)
-        written = profiles.Item(n)->WriteUserCommands(file) && written;
+        written = profiles.Item(n)->WriteUserCommands(file, names) && written;
     AddLines(file, UserCommandFormat::kInitializeLines, UserCommandFormat::kInitializeLineCount);
     AddActiveRegistrations(file);
     AddLines(file, UserCommandFormat::kClosingLines, UserCommandFormat::kClosingLineCount);

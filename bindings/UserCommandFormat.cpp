@@ -45,11 +45,6 @@ namespace {
 
 const wxChar kCommentedRegistrationStart[] = wxS("        #@kbJockey.RegisterCommand(\"");
 
-bool IsDigit(wxUniChar c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Where the toolkit's strings are UTF-16 (on Windows), a character beyond the first 65,536 is a
 // pair of code units.
 bool StartsSurrogatePair(wxString::const_iterator c, wxString::const_iterator end)
@@ -63,7 +58,7 @@ bool StartsSurrogatePair(wxString::const_iterator c, wxString::const_iterator en
 
 bool IsAsciiLetterOrDigit(wxUniChar c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 // A line break would end the line, for Ruby and for the reader alike; the other control
@@ -71,13 +66,6 @@ bool IsAsciiLetterOrDigit(wxUniChar c)
 bool IsControl(wxUniChar c)
 {
     return c < 0x20 || c == 0x7F;
-}
-
-// For a name made of ASCII letters, digits and "_": "_1" to "_9" are reserved for numbered
-// block parameters.
-bool IsNumberedParameter(const wxString& name)
-{
-    return name.length() == 2 && name[0] == '_' && IsDigit(name[1]) && name[1] != '0';
 }
 
 // A decoded line, one unit per character.
@@ -97,11 +85,17 @@ private:
     size_t m_size;
 };
 
+// No method of Object or Kernel, and none of the file's own class, begins so: a menu labelled
+// "initialize" or "__send__" must not replace the method Ruby or the file itself calls. It
+// also keeps every name from beginning with a digit, and from being one of the numbered block
+// parameters "_1" to "_9", which Ruby refuses after "def".
+const wxChar kMethodPrefix[] = wxS("Menu_");
+
 } // namespace
 
 wxString UserCommandFormat::MethodName(const wxString& description)
 {
-    wxString name;
+    wxString name = kMethodPrefix;
     for (wxString::const_iterator c = description.begin(); c != description.end(); ++c) {
         if (StartsSurrogatePair(c, description.end())) {
             ++c;
@@ -110,13 +104,6 @@ wxString UserCommandFormat::MethodName(const wxString& description)
         }
         name += IsAsciiLetterOrDigit(*c) || *c == '_' ? *c : wxUniChar('_');
     }
-    // Ruby refuses a name that begins with a digit, and "def" needs a name. The leading "_"
-    // that mends these can itself make a numbered parameter ("6" gives "_6"), so that check
-    // comes after it.
-    if (name.empty() || IsDigit(name[0]))
-        name.Prepend("_");
-    if (IsNumberedParameter(name))
-        name.Prepend("_");
     return name;
 }
 

@@ -27,6 +27,8 @@ public:
     static const char kActionMarker[];
     static const char kRegistrationMarker[];
 
+    // "Menu_" and the path with every character but an ASCII letter, digit or "_" made "_":
+    // paths can share it, which the file's names then tell apart (UserCommandNames).
     static wxString MethodName(const wxString& description);
     static wxString Escape(const wxString& text);
     // The text between the line's first double quote and the next unescaped one, unescaped.

@@ -2,6 +2,7 @@
 
 #include "bindings/SuConfigFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "bindings/UserCommandNames.h"
 
 wxCmdType wxCmd::s_cmdTypes[wxCmd::kMaxCmdTypes];
 int wxCmd::s_cmdTypeCount = 0;
@@ -47,9 +48,11 @@ void wxCmd::RemoveShortcut(int n)
     --m_shortcutCount;
 }
 
-bool wxCmd::WriteUserCommand(SuConfigFile& file) const
+bool wxCmd::WriteUserCommand(SuConfigFile& file, UserCommandNames& names) const
 {
-    const wxString method = UserCommandFormat::MethodName(m_description);
+    if (m_shortcutCount == 0)
+        return true;   // a path without blocks takes no name from another
+    const wxString method = names.NameFor(m_description);
     for (int n = 0; n < m_shortcutCount; ++n) {
         file.AddLine(UserCommandFormat::DefinitionLine(method));
         file.AddLine(UserCommandFormat::ActionLine(m_description));

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class SuConfigFile;
+class UserCommandNames;
 class wxCmd;
 
 typedef wxCmd* (*wxCmdCreationFnc)(const wxString& name, int id);
@@ -43,7 +44,8 @@ public:
     void RemoveShortcut(int n);
     void RemoveAllShortcuts() { m_shortcutCount = 0; }
 
-    bool WriteUserCommand(SuConfigFile& file) const;
+    // The method name of each block comes from names, which knows every path of the file.
+    bool WriteUserCommand(SuConfigFile& file, UserCommandNames& names) const;
     bool ReadUserCommand(const wxString& registerLine, const wxString& name,
                          const wxString& description);
 

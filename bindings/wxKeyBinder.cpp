@@ -89,11 +89,11 @@ void wxKeyBinder::ImportMenuCommands(wxMenuBar* menuBar)
     walker.Walk(menuBar, nullptr);
 }
 
-bool wxKeyBinder::WriteUserCommands(SuConfigFile& file) const
+bool wxKeyBinder::WriteUserCommands(SuConfigFile& file, UserCommandNames& names) const
 {
     bool written = true;
     for (int n = 0; n < m_commands.GetCount(); ++n)
-        written = m_commands.Item(n)->WriteUserCommand(file) && written;
+        written = m_commands.Item(n)->WriteUserCommand(file, names) && written;
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include <wx/object.h>
 
 class SuConfigFile;
+class UserCommandNames;
 class wxCmd;
 class wxKeyBind;
 class wxMenuBar;
@@ -30,7 +31,7 @@ public:
     // Appends one command without key strokes per menu item, after the existing ones.
     void ImportMenuCommands(wxMenuBar* menuBar);
 
-    bool WriteUserCommands(SuConfigFile& file) const;
+    bool WriteUserCommands(SuConfigFile& file, UserCommandNames& names) const;
     bool ReadUserCommands(SuConfigFile& file);
 
 protected:

@@ -97,26 +97,23 @@ bool IsNameCharacter(wxUniChar c)
     return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9') || v == '_';
 }
 
-// What Ruby refuses after "def " and ":": an empty name, a leading digit, and the numbered
-// block parameters "_1" to "_9".
+// What Ruby refuses after "def " and ":" (an empty name, a leading digit, the numbered block
+// parameters "_1" to "_9") the prefix rules out; past it, one character for each character of
+// the description, or for each pair where the toolkit's strings are UTF-16.
 void CheckMethodName(const wxString& description)
 {
+    const wxString prefix = "Menu_";
     const wxString name = UserCommandFormat::MethodName(description);
-    Check(!name.empty(), "an empty method name", description);
+    Check(name.StartsWith(prefix), "a method name without its prefix", description);
     for (wxUniChar c : name)
         Check(IsNameCharacter(c), "a method name with a character Ruby refuses", description);
-    Check(!(name[0] >= '0' && name[0] <= '9'), "a method name that starts with a digit",
-          description);
-    Check(!(name.length() == 2 && name[0] == '_' && name[1] >= '1' && name[1] <= '9'),
-          "a method name Ruby reserves for a numbered parameter", description);
-    // One character for each character of the description, after at most one "_" in front, or
-    // two for a lone digit ("6" gives "__6").
-    const size_t mended = description.length() == 1 ? 2 : 1;
-    Check(name.length() >= description.length() && name.length() <= description.length() + mended &&
-              name.find_first_not_of('_') >= name.length() - description.length(),
+    const size_t named = name.length() - prefix.length();
+    Check(named <= description.length() &&
+              (sizeof(wchar_t) == 2 ? 2 * named >= description.length()
+                                    : named == description.length()),
           "a method name of another length than its description", description);
-    Check(UserCommandFormat::MethodName(name) == name, "a method name that is named again",
-          description);
+    Check(UserCommandFormat::MethodName(name) == prefix + name,
+          "a method name that changes when named again", description);
 }
 
 }  // namespace

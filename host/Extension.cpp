@@ -160,8 +160,13 @@ bool PrepareLibrary()
 
 void RefuseSecondCopy()
 {
-    if (const char* folder = SecondCopyGuard::OtherCopyFolder())
-        rb_raise(rb_eLoadError, "TapWire: another copy of the library is already loaded from %s", folder);
+    const char* folder = SecondCopyGuard::OtherCopyFolder();
+    if (!folder)
+        return;
+    VALUE message = rb_utf8_str_new_cstr("TapWire: another copy of the library is already "
+                                         "loaded from ");
+    rb_str_cat_cstr(message, folder);
+    rb_exc_raise(rb_exc_new_str(rb_eLoadError, message));
 }
 
 // A library that stayed loaded after a failed start fails the require, so that the script

@@ -29,7 +29,6 @@ HiddenFrame::HiddenFrame(wxWindow* parent, wxWindowID id, const wxString& title)
       m_handler(nullptr),
       m_timer(nullptr),
       m_timerStarted(-1),
-      m_timers(100),
       m_menuMirror(nullptr),
       m_menuDispatch(nullptr),
       m_keyConfiguration(new KeyConfigurationFlow)
@@ -126,26 +125,35 @@ int HiddenFrame::KeyModifiers(const wxKeyEvent& event) const
            ((modifiers & wxMOD_SHIFT) ? 4 : 0);
 }
 
-void HiddenFrame::StartObjectTimer(unsigned long key, int milliseconds)
+void HiddenFrame::StartObjectTimer(TimerKey key, int milliseconds)
 {
     PauseTimers();
-    m_timers[key] = std::max(milliseconds, 0);
+    m_timers.Start(key, milliseconds);
     FireAndRearm();
 }
 
-bool HiddenFrame::StopObjectTimer(unsigned long key)
+bool HiddenFrame::StopObjectTimer(TimerKey key)
 {
-    if (m_timers.find(key) == m_timers.end())
+    if (!m_timers.IsPending(key))
         return false;
     PauseTimers();
-    const bool removed = m_timers.erase(key) != 0;
+    const bool removed = m_timers.Remove(key);
     FireAndRearm();
+    CancelObjectTimer(key);
     return removed;
+}
+
+// A native timer left armed for other keys ticks early at worst, and then re-arms.
+void HiddenFrame::CancelObjectTimer(TimerKey key)
+{
+    m_timers.Cancel(key);
+    if (!m_timers.HasPending() && m_timer->IsRunning())
+        m_timer->Stop();
 }
 
 void HiddenFrame::OnTimerTick(wxTimerEvent&)
 {
-    AgeTimers((wxGetLocalTimeMillis() - m_timerStarted).GetLo());
+    AgeTimers();
     FireAndRearm();
 }
 
@@ -154,39 +162,27 @@ void HiddenFrame::PauseTimers()
     if (!m_timer->IsRunning())
         return;
     m_timer->Stop();
-    AgeTimers((wxGetLocalTimeMillis() - m_timerStarted).GetLo());
+    AgeTimers();
 }
 
-// A clock that stepped backwards ages nothing rather than adding time.
-void HiddenFrame::AgeTimers(int elapsed)
+void HiddenFrame::AgeTimers()
 {
-    if (elapsed <= 0)
-        return;
-    const size_t firstExpired = m_expiredTimers.size();
-    for (ObjectTimerMap::iterator it = m_timers.begin(); it != m_timers.end(); ++it) {
-        if (it->second - elapsed > 0)
-            it->second -= elapsed;
-        else
-            m_expiredTimers.push_back(it->first);
-    }
-    for (size_t i = firstExpired; i < m_expiredTimers.size(); ++i)
-        m_timers.erase(m_expiredTimers[i]);
+    m_timers.Age((wxGetLocalTimeMillis() - m_timerStarted).GetValue());
 }
 
 void HiddenFrame::FireAndRearm()
 {
-    // Emptied before the first call: a handler that starts or stops timers sees only pending ones.
-    wxVector<unsigned long> expired;
-    expired.swap(m_expiredTimers);
-    for (size_t i = 0; i < expired.size(); ++i) {
+    // Taken before the first call: a handler that starts or stops timers sees only pending ones.
+    // Until all have fired, the keys still count, so that the collector keeps their objects.
+    const std::vector<TimerKey> expired = m_timers.TakeExpired();
+    for (const TimerKey key : expired) {
         if (m_handler)
-            DispatchTimer(*m_handler, expired[i]);
+            DispatchTimer(*m_handler, key);
     }
-    if (m_timers.empty())
+    m_timers.FinishFiring(expired.size());
+    const int nearest = m_timers.Nearest();
+    if (nearest < 0)
         return;
-    int nearest = m_timers.begin()->second;
-    for (ObjectTimerMap::const_iterator it = m_timers.begin(); it != m_timers.end(); ++it)
-        nearest = std::min(nearest, it->second);
     // An interval below one millisecond is due at once, yet it still fires from the timer on
     // the loop's next turn, never from inside the call that armed it.
     m_timer->Start(std::max(nearest, 1), wxTIMER_ONE_SHOT);

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <wx/frame.h>
-#include <wx/hashmap.h>
 #include <wx/timer.h>
-#include <wx/vector.h>
 
 #include <vector>
 
+#include "host/ObjectTimers.h"
 #include "platform/win32.h"
 
 class KeyConfigurationFlow;
@@ -17,9 +16,6 @@ class MenuMirror;
 class RubyClassHandler;
 class wxMenuBar;
 struct MenuShortcut;
-
-// Remaining milliseconds per timer key; a key is the Ruby VALUE of the object that armed it.
-WX_DECLARE_HASH_MAP(unsigned long, int, wxIntegerHash, wxIntegerEqual, ObjectTimerMap);
 
 class HiddenFrame : public wxFrame {
 public:
@@ -32,9 +28,14 @@ public:
     // The native window to which the keyboard hook sends key messages; null if it could not be made.
     HWND GetHWND() const;
 
-    void StartObjectTimer(unsigned long key, int milliseconds);
-    // True when a pending timer of the key was removed.
-    bool StopObjectTimer(unsigned long key);
+    void StartObjectTimer(TimerKey key, int milliseconds);
+    // True when a pending timer of the key was removed. A key whose time has run out fires
+    // instead, and whatever its event or another one fired with it arms for the key is undone:
+    // afterwards the key has no timer.
+    bool StopObjectTimer(TimerKey key);
+    // Forgets the key's timer without firing anything (its object left the object list).
+    void CancelObjectTimer(TimerKey key);
+    const ObjectTimers& Timers() const { return m_timers; }
 
     // The host menu mirror and the menu command dispatch. The mirror bar is null until the
     // first lookup, and the frame's own menu bar between lookups.
@@ -64,14 +65,13 @@ private:
     int KeyModifiers(const wxKeyEvent& event) const;
 
     void PauseTimers();
-    void AgeTimers(int elapsed);
+    void AgeTimers();
     void FireAndRearm();
 
     RubyClassHandler* m_handler;
     wxTimer* m_timer;
     wxLongLong m_timerStarted;
-    wxVector<unsigned long> m_expiredTimers;
-    ObjectTimerMap m_timers;
+    ObjectTimers m_timers;
     MenuMirror* m_menuMirror;
     MenuCommandDispatch* m_menuDispatch;
     KeyConfigurationFlow* m_keyConfiguration;

@@ -10,7 +10,7 @@
 
 class SecondCopyGuard {
 public:
-    // The folder of the copy that was loaded first, when this copy is not the first; null when
-    // it is the only one.
+    // The folder of the copy that was loaded first (UTF-8 on Windows, the file system's bytes
+    // on Linux), when this copy is not the first; null when it is the only one.
     static const char* OtherCopyFolder();
 };

@@ -20,4 +20,5 @@ set(WIN32_STANDIN_SOURCES
   journal.cpp
   codepage.cpp
   files.cpp
+  gdi.cpp
 )

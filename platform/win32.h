@@ -1,4 +1,4 @@
-// The subset of the Win32 API (user32, kernel32) that TapWire and its test host use.
+// The subset of the Win32 API (user32, kernel32, gdi32) that TapWire and its test host use.
 // On Windows this header is <windows.h>; elsewhere it declares the stand-in library
 // with the documented Win32 names, types, signatures and constant values.
 #pragma once
@@ -64,6 +64,7 @@ DECLARE_HANDLE(HACCEL);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HBITMAP);
+DECLARE_HANDLE(HDC);
 #undef DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
 typedef void* HANDLE;
@@ -689,6 +690,58 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check);
 HACCEL WINAPI CreateAcceleratorTableA(LPACCEL accels, int count);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg);
+
+// ---- painting (user32, gdi32) -----------------------------------------------
+// The stand-in has no screen: a device context draws nowhere, and no WM_PAINT is ever sent.
+
+typedef void* HGDIOBJ;
+typedef DWORD COLORREF;
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+
+typedef struct tagPAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
+} PAINTSTRUCT, *LPPAINTSTRUCT;
+
+#define COLOR_WINDOW 5
+#define COLOR_HIGHLIGHT 13
+#define COLOR_BTNFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_BTNHIGHLIGHT 20
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_VCENTER 0x0004
+#define DT_SINGLELINE 0x0020
+#define DT_NOPREFIX 0x0800
+#define DT_END_ELLIPSIS 0x8000
+#define BDR_RAISEDOUTER 0x0001
+#define BDR_SUNKENOUTER 0x0002
+#define BDR_RAISEDINNER 0x0004
+#define BDR_SUNKENINNER 0x0008
+#define EDGE_RAISED (BDR_RAISEDOUTER | BDR_RAISEDINNER)
+#define EDGE_SUNKEN (BDR_SUNKENOUTER | BDR_SUNKENINNER)
+#define BF_RECT 0x000F
+
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+DWORD WINAPI GetSysColor(int index);
+HBRUSH WINAPI GetSysColorBrush(int index);
+HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+BOOL WINAPI DeleteObject(HGDIOBJ object);
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags);
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF color);
+int WINAPI SetBkMode(HDC dc, int mode);
+int WINAPI DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
 
 // ---- dialogs ---------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "ruby/RubyClassHandler.h"
 
 #include "host/ExtensionState.h"
+#include "host/HiddenFrame.h"
 #include "macro/KeyMacroPlayer.h"
 #include "ruby/RubyMethods.h"
 
@@ -56,15 +57,23 @@ const char* CalledMethodName()
     return rb_id2name(rb_frame_this_func());
 }
 
-// The block of the finalizer proc: Ruby yields the object's id; the object itself is the data.
-VALUE FinalizeObject(VALUE objectId, VALUE data, int, const VALUE*, VALUE)
+// The handler's marker object, of no class, so no script can reach it. Marking pins: the
+// object list and the timers compare objects by their VALUE, which compaction would change.
+void MarkHandlerObjects(void* handler)
 {
-    if (g_extensionState.handler) {
-        g_extensionState.handler->UnregisterObject(data);
-        g_extensionState.handler->ForgetFinalizer(objectId);
-    }
-    return data;
+    static_cast<const RubyClassHandler*>(handler)->MarkObjects();
 }
+
+// Filled by name: the function table has other members in each Ruby version.
+rb_data_type_t MarkerType()
+{
+    rb_data_type_t type = {};
+    type.wrap_struct_name = "TapWire objects";
+    type.function.dmark = MarkHandlerObjects;
+    return type;
+}
+
+const rb_data_type_t kMarkerType = MarkerType();
 
 }  // namespace
 
@@ -81,24 +90,23 @@ RubyClassHandler::RubyClassHandler()
       m_menuId(0),
       m_probeObject(Qnil),
       m_probeMethod(0),
+      m_marker(Qnil),
       m_objects(Qnil),
-      m_finalizedIds(Qnil),
       m_cursors(nullptr),
       m_dispatchDepth(0),
       m_hostThread(std::this_thread::get_id())
 {
-    rb_gc_register_address(&m_objects);
+    rb_gc_register_address(&m_marker);
+    m_marker = rb_data_typed_object_wrap(0, this, &kMarkerType);
     m_objects = rb_obj_hide(rb_ary_new());
-    rb_gc_register_address(&m_finalizedIds);
-    m_finalizedIds = rb_obj_hide(rb_hash_new());
     DefineClass();
 }
 
 RubyClassHandler::~RubyClassHandler()
 {
     delete m_player;
-    rb_gc_unregister_address(&m_finalizedIds);
-    rb_gc_unregister_address(&m_objects);
+    DATA_PTR(m_marker) = nullptr;
+    rb_gc_unregister_address(&m_marker);
 }
 
 void RubyClassHandler::DefineClass()
@@ -124,21 +132,6 @@ void RubyClassHandler::CheckCaller(MethodCaller caller) const
                  CalledMethodName(), kMaxDispatchDepth);
 }
 
-bool RubyClassHandler::HasFinalizer(VALUE obj) const
-{
-    return rb_hash_lookup2(m_finalizedIds, rb_obj_id(obj), Qfalse) == Qtrue;
-}
-
-void RubyClassHandler::NoteFinalizer(VALUE obj)
-{
-    rb_hash_aset(m_finalizedIds, rb_obj_id(obj), Qtrue);
-}
-
-void RubyClassHandler::ForgetFinalizer(VALUE objectId)
-{
-    rb_hash_delete(m_finalizedIds, objectId);
-}
-
 void RubyClassHandler::RegisterObject(VALUE obj)
 {
     rb_ary_push(m_objects, obj);
@@ -157,8 +150,35 @@ void RubyClassHandler::UnregisterObject(VALUE obj)
             if (i < cursor->end)
                 --cursor->end;
         }
+        // Its timer would fire nothing, yet keep the object alive until it ran out.
+        if (m_frame && !IsRegistered(obj))
+            m_frame->CancelObjectTimer(obj);
         return;
     }
+}
+
+bool RubyClassHandler::IsRegistered(VALUE obj) const
+{
+    const long count = ObjectCount();
+    for (long i = 0; i < count; ++i) {
+        if (ObjectAt(i) == obj)
+            return true;
+    }
+    return false;
+}
+
+// Runs inside the collector: it may mark, but must not allocate or call into Ruby.
+void RubyClassHandler::MarkObjects() const
+{
+    // The collector may run while the constructor allocates the list, after the marker.
+    if (NIL_P(m_objects))
+        return;
+    rb_gc_mark(m_objects);
+    const long count = ObjectCount();
+    for (long i = 0; i < count; ++i)
+        rb_gc_mark(ObjectAt(i));
+    if (m_frame)
+        m_frame->Timers().VisitKeys([](TimerKey key) { rb_gc_mark(key); });
 }
 
 void RubyClassHandler::BeginDispatch(DispatchCursor* cursor)
@@ -184,17 +204,9 @@ void RubyClassHandler::EndDispatch(DispatchCursor* cursor)
     --m_dispatchDepth;
 }
 
-// ObjectSpace.define_finalizer of this interpreter asks a proc for its binding and raises
-// ArgumentError for one made in C, so the finalizer is set with the C call behind it. Each
-// definition adds one more finalizer, so an object that runs initialize again keeps its first.
 VALUE MethodInitialize(VALUE self)
 {
-    RubyClassHandler* handler = g_extensionState.handler;
-    if (!handler->HasFinalizer(self)) {
-        rb_define_finalizer(self, rb_proc_new(FinalizeObject, self));
-        handler->NoteFinalizer(self);
-    }
-    handler->RegisterObject(self);
+    g_extensionState.handler->RegisterObject(self);
     return self;
 }
 

@@ -42,15 +42,9 @@ public:
 
     // Appends the object, also when it is registered already.
     void RegisterObject(VALUE obj);
-    // Removes the first occurrence of the object, if any.
+    // Removes the first occurrence of the object, if any; the last one also cancels its timer.
     void UnregisterObject(VALUE obj);
-
-    // Whether initialize has set the object's finalizer. The record holds object ids, which
-    // keep no object alive and are never reused.
-    bool HasFinalizer(VALUE obj) const;
-    void NoteFinalizer(VALUE obj);
-    // The finalizer ran: the object is gone.
-    void ForgetFinalizer(VALUE objectId);
+    bool IsRegistered(VALUE obj) const;
 
     long ObjectCount() const { return RARRAY_LEN(m_objects); }
     VALUE ObjectAt(long index) const { return RARRAY_AREF(m_objects, index); }
@@ -82,13 +76,17 @@ public:
     // Where the errors that callbacks raise are shown before they are dropped.
     CallbackErrorLog m_callbackErrors;
 
+    // Called by the collector: keeps the registered objects and those with a timer alive.
+    void MarkObjects() const;
+
 private:
     void DefineClass();
 
-    // The registered objects in registration order: a hidden Ruby Array, marked by the
-    // collector, so no object in the list can be freed.
+    // Marks what MarkObjects names; reachable through the collector's own roots.
+    VALUE m_marker;
+    // The registered objects in registration order, a hidden Ruby Array. An object is
+    // collected only once it has left the list (and has no timer); a finalizer would keep it.
     VALUE m_objects;
-    VALUE m_finalizedIds;       // a hidden Hash of object ids
     DispatchCursor* m_cursors;  // the innermost running dispatch
     int m_dispatchDepth;        // the number of running dispatches
     std::thread::id m_hostThread;

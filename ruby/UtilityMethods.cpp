@@ -1,10 +1,10 @@
 // The methods with which a script acts on the host or asks about it.
 
 #include <math.h>
-#include <stdint.h>
 
 #include "host/ExtensionState.h"
 #include "host/HiddenFrame.h"
+#include "host/ObjectTimers.h"
 #include "host/ToolkitBridge.h"
 #include "host/VersionInfo.h"
 #include "ruby/RubyMethods.h"
@@ -17,14 +17,23 @@ HiddenFrame* Frame()
     return g_extensionState.hiddenFrame;
 }
 
-// Seconds to whole milliseconds, truncated toward zero, of which the timer takes the low 32
-// bits. A value without a number of milliseconds (NaN, infinities, beyond 64 bits) counts as 0.
-int TimerMilliseconds(double seconds)
+// NaN has no number of milliseconds, and raises as Ruby's own conversions of it to an Integer
+// do; every other number of seconds gives an interval the native timer takes.
+int TimerMilliseconds(VALUE seconds)
 {
-    const double milliseconds = seconds * 1000.0;
-    if (!isfinite(milliseconds) || fabs(milliseconds) >= 9.2e18)
-        return 0;
-    return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(milliseconds)));
+    const double value = rb_num2dbl(seconds);
+    if (isnan(value))
+        rb_raise(rb_eFloatDomainError, "NaN");
+    return ObjectTimers::IntervalOf(value);
+}
+
+// An Integer counts whole: through a long, which has 32 bits on Win64, 2**32 would be 0 there.
+// Any other number is truncated, as conversions to an Integer do.
+bool FreezeRequested(VALUE flag)
+{
+    if (FIXNUM_P(flag) || RB_TYPE_P(flag, T_BIGNUM))
+        return flag != INT2FIX(0);
+    return rb_num2ll(flag) != 0;
 }
 
 // Without a view only the foreground counts: while another application is in front this
@@ -50,8 +59,7 @@ VALUE MethodGetMousePosition(VALUE)
 
 VALUE MethodTWTimerStart(VALUE self, VALUE seconds)
 {
-    const int milliseconds = TimerMilliseconds(rb_num2dbl(seconds));
-    Frame()->StartObjectTimer(self, milliseconds);
+    Frame()->StartObjectTimer(self, TimerMilliseconds(seconds));
     return Qfalse;
 }
 
@@ -68,8 +76,7 @@ VALUE MethodTWGetVersion(VALUE)
 
 VALUE MethodTWWinFreeze(VALUE, VALUE flag)
 {
-    const long freeze = FIXNUM_P(flag) ? FIX2LONG(flag) : rb_num2long(flag);
-    SendMessageA(g_extensionState.hostWindow, WM_SETREDRAW, freeze ? FALSE : TRUE, 0);
+    SendMessageA(g_extensionState.hostWindow, WM_SETREDRAW, FreezeRequested(flag) ? FALSE : TRUE, 0);
     return flag;
 }
 

@@ -1,12 +1,14 @@
 #include "testhost/HostFrame.h"
 
 #include "platform/standin.h"
+#include "testhost/HostPainter.h"
 #include "testhost/MessagePump.h"
 
 namespace {
 
 const char kFrameClass[] = "TestHostFrame";
 const char kToolbarClass[] = "TestHostToolbar";
+const char kStatusBarClass[] = "TestHostStatusBar";
 const char kSecondClass[] = "TestHostSecondFrame";
 
 bool IsKeyMessage(UINT message)
@@ -46,6 +48,7 @@ HostFrame::~HostFrame()
 bool HostFrame::RegisterClasses()
 {
     return Register(kFrameClass, MainProc, 0) && Register(kToolbarClass, ChildProc, 0) &&
+           Register(kStatusBarClass, ChildProc, 0) &&
            Register(m_options.m_viewClass.c_str(), ChildProc, CS_DBLCLKS) &&
            Register(kSecondClass, DefWindowProcA, 0);
 }
@@ -59,7 +62,7 @@ bool HostFrame::Create()
         CreateSecondWindow();
     // The geometry places the client area; where the system draws a frame, caption and menu
     // bar, the window is that much larger.
-    RECT frame = {kMainX, kMainY, kMainX + kMainWidth, kMainY + kMainHeight};
+    RECT frame = {kMainX, kMainY, kMainX + kMainWidth, kMainY + kMainHeight + kStatusBarHeight};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, m_menu->Bar() != nullptr, 0);
     m_main = CreateWindowExA(0, kFrameClass, m_options.m_title.c_str(), WS_OVERLAPPEDWINDOW, frame.left, frame.top,
                              frame.right - frame.left, frame.bottom - frame.top, nullptr, m_menu->Bar(),
@@ -91,9 +94,35 @@ void HostFrame::CreateChildren()
     int width = client.right - client.left, height = client.bottom - client.top;
     m_toolbar = CreateWindowExA(0, kToolbarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, width, kToolbarHeight,
                                 m_main, nullptr, nullptr, nullptr);
+    int viewBottom = height - kStatusBarHeight;
     if (!m_options.m_noView)
         m_view = CreateWindowExA(0, m_options.m_viewClass.c_str(), "", WS_CHILD | WS_VISIBLE, 0, kToolbarHeight,
-                                 width, height - kToolbarHeight, m_main, nullptr, nullptr, nullptr);
+                                 width, viewBottom - kToolbarHeight, m_main, nullptr, nullptr, nullptr);
+    m_statusBar = CreateWindowExA(0, kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, viewBottom, width,
+                                  kStatusBarHeight, m_main, nullptr, nullptr, nullptr);
+}
+
+void HostFrame::SetStatusText(const std::string& text)
+{
+    if (!m_statusBar)
+        return;
+    SetWindowTextA(m_statusBar, text.c_str());
+    InvalidateRect(m_statusBar, nullptr, TRUE);
+}
+
+std::string HostFrame::StatusText() const
+{
+    if (!m_statusBar)
+        return std::string();
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(m_statusBar)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(m_statusBar, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+void HostFrame::RefreshToolbar()
+{
+    if (m_toolbar)
+        InvalidateRect(m_toolbar, nullptr, TRUE);
 }
 
 HWND HostFrame::OtherApplication()
@@ -152,6 +181,10 @@ LRESULT CALLBACK HostFrame::ChildProc(HWND window, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_SYSCOMMAND:
         return SendMessageA(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+    case WM_PAINT:
+        if (s_frame)
+            return s_frame->OnPaint(window, message, wParam, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         if (s_frame)
             s_frame->RecordInput(window, message, wParam, lParam);
@@ -165,6 +198,20 @@ void HostFrame::OnSetFocus()
 {
     if (m_view)
         SetFocus(m_view);
+}
+
+// The second window's view keeps the default painting.
+LRESULT HostFrame::OnPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window == m_toolbar)
+        HostPainter::PaintToolbar(window, *m_menu);
+    else if (window == m_view)
+        HostPainter::PaintView(window);
+    else if (window == m_statusBar)
+        HostPainter::PaintStatusBar(window, StatusText());
+    else
+        return DefWindowProcA(window, message, wParam, lParam);
+    return 0;
 }
 
 LRESULT HostFrame::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -203,7 +250,7 @@ LRESULT HostFrame::OnHelp()
 
 void HostFrame::OnDestroy()
 {
-    m_main = m_toolbar = m_view = nullptr;
+    m_main = m_toolbar = m_view = m_statusBar = nullptr;
     PostQuitMessage(0);
 }
 

@@ -192,6 +192,7 @@ VALUE TestHostMenus::SetMenuState(VALUE, VALUE path, VALUE state)
         UINT position = static_cast<UINT>(entry.position);
         EnableMenuItem(entry.menu, position, MF_BYPOSITION | name->enable);
         CheckMenuItem(entry.menu, position, MF_BYPOSITION | name->check);
+        TestHostModule::App().Frame().RefreshToolbar();
     }
     return TestHostModule::Finish(Qnil, error);
 }

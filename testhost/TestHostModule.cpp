@@ -4,6 +4,7 @@
 #include "testhost/HostSignals.h"
 #include "testhost/RubyArgs.h"
 #include "testhost/RubyRuntime.h"
+#include "testhost/StatusBarModule.h"
 #include "testhost/TestHostInput.h"
 #include "testhost/TestHostMenus.h"
 #include "testhost/TestHostRecords.h"
@@ -95,6 +96,7 @@ void TestHostModule::Define()
     TestHostRecords::Define(module);
     TestHostMenus::Define(module);
     UiModule::Define();
+    StatusBarModule::Define(module);
 }
 
 void TestHostModule::DefineConstants(VALUE module)

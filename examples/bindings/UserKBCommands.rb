@@ -3,10 +3,10 @@
  
 class UserKbCommandDefinitions
  
-    def Edit_Copy
+    def Menu_Edit_Copy
         @kbJockey.TWSendMenuAction("Edit/Copy");
     end
-        #@kbJockey.RegisterCommand("ce", self, :Edit_Copy);
+        #@kbJockey.RegisterCommand("ce", self, :Menu_Edit_Copy);
  
     def initialize(kbJockeyObj)
         @kbJockey = kbJockeyObj
@@ -14,7 +14,7 @@ class UserKbCommandDefinitions
     end # initialization
  
     def RegisterAllUserCommands()
-        @kbJockey.RegisterCommand("ce", self, :Edit_Copy);
+        @kbJockey.RegisterCommand("ce", self, :Menu_Edit_Copy);
     end # RegisterAllUserCommands
  
 end # class UserKbCommandDefinitions

@@ -1,7 +1,8 @@
 # Which bindings a run of key presses completes, and which it is still the beginning of.
 module TapWireKeyboard
-  # sequences: every sequence of key presses the key text stands for (KeyTexts.sequences).
-  Binding = Struct.new(:key_text, :receiver, :method_name, :sequences)
+  # sequences: every sequence of key presses the key text stands for (KeyTexts.sequences);
+  # label: what the status bar says the binding runs.
+  Binding = Struct.new(:key_text, :receiver, :method_name, :sequences, :label)
 
   class KeySequences
     # Of two bindings with one sequence, the one registered first keeps it.

@@ -3,6 +3,7 @@
 # typed in the host.
 require File.join(File.dirname(__FILE__), 'key_texts')
 require File.join(File.dirname(__FILE__), 'key_sequences')
+require File.join(File.dirname(__FILE__), 'pending_keys')
 
 module TapWireKeyboard
   MENU_ITEM = "Keyboard Commands\u2026".freeze
@@ -41,14 +42,18 @@ module TapWireKeyboard
 
   class Commands < ::TapWire
     DEFAULT_TIMEOUT = 1.0
+    DEFAULT_STATUS_WIDTH = 120
     KEY_MODIFIERS = KeyTexts::SHIFT | KeyTexts::CTRL | KeyTexts::ALT
 
     # Seconds a sequence that another binding continues waits for its next key.
     attr_accessor :timeout
+    # Characters of the status bar's text while a sequence is pending; a longer one is cut.
+    attr_accessor :status_width
 
     def initialize
       super()
       @timeout = DEFAULT_TIMEOUT
+      @status_width = DEFAULT_STATUS_WIDTH
       @bindings = {}    # key text => Binding, in registration order: the two below together
       @registered = {}  # those registered by plugins, which stay when the file is loaded again
       @from_file = {}   # those of the user command file, which win over a plugin's
@@ -57,6 +62,8 @@ module TapWireKeyboard
       @held = []        # keys taken whose release is taken too
       @typed = []       # keys given back, not yet seen again
       @loading = nil    # the bindings of the file being loaded
+      @menu_paths = {}  # method name => menu path, of the file being loaded
+      @status_shown = false
     end
 
     # [key text, method name] of every binding, in the order they were registered.
@@ -79,7 +86,8 @@ module TapWireKeyboard
                      "#{name ? name.inspect : method_name.inspect}; that binding is left out"
         return false
       end
-      binding = Binding.new(key_text.to_s, receiver, name, sequences)
+      label = (@loading && @menu_paths[name]) || name.to_s
+      binding = Binding.new(key_text.to_s, receiver, name, sequences, label)
       if @loading
         @loading[binding.key_text] = binding
       else
@@ -104,6 +112,14 @@ module TapWireKeyboard
       @loading_path = nil
     end
 
+    # Removes the binding a plugin registered for the key text; true when there was one. A
+    # binding of the file stays.
+    def unregister(key_text)
+      return false unless @registered.delete(key_text.to_s)
+      replace_bindings
+      true
+    end
+
     def clear_bindings
       @registered = {}
       @from_file = {}
@@ -111,12 +127,13 @@ module TapWireKeyboard
     end
 
     # The dialog over the host; on Apply the new bindings hold at once. The dialog's result is
-    # 0 for an Apply that leaves no shortcut as for Cancel, so a changed file counts too.
+    # 0 for an Apply that leaves no shortcut as for Cancel, so a changed file counts too; -1
+    # when the user confirmed and nothing could be saved.
     def configure
       TWGetMenuID('')   # the dialog shows the menu mirror, which a lookup builds
       before = file_content
       result = TWCmdKeyConfig()
-      return result if result.zero? && file_content == before
+      return result if result <= 0 && file_content == before
       load_bindings
       found = conflicts
       UI.messagebox(found.map(&:to_s).join("\n")) if !found.empty? && defined?(UI)
@@ -172,12 +189,15 @@ module TapWireKeyboard
     def evaluate(path)
       namespace = Module.new
       source = source_text(path)
+      @menu_paths = PendingKeys.menu_paths(source)
       without_redefinition_warnings { namespace.module_eval(source, path, 1) }
       namespace.const_get(:UserKbCommandDefinitions, false).new(self)
       true
     rescue StandardError, ScriptError => e
       $stderr.puts "TapWire keyboard commands: #{path} could not be loaded: #{e.message} (#{e.class})"
       false
+    ensure
+      @menu_paths = {}
     end
 
     # A command bound to two keys is defined twice by the file, which verbose Ruby calls a
@@ -203,7 +223,7 @@ module TapWireKeyboard
     def replace_bindings
       @bindings = @registered.merge(@from_file)
       @sequences = KeySequences.new(@bindings.values)
-      @pending = []
+      pending_now([])
       TWTimerStop()
     end
 
@@ -224,10 +244,10 @@ module TapWireKeyboard
       @held << key
       TWTimerStop()
       if @sequences.prefix?(candidate)
-        @pending = candidate
+        pending_now(candidate)
         TWTimerStart(@timeout)
       else
-        @pending = []
+        pending_now([])
         run(@sequences.complete(candidate))
       end
       true
@@ -257,7 +277,7 @@ module TapWireKeyboard
     def run_longest_completed
       binding, length = @sequences.longest_complete(@pending)
       rest = @pending.drop(length || 0)
-      @pending = []
+      pending_now([])
       run(binding) if binding
       rest
     end
@@ -273,6 +293,16 @@ module TapWireKeyboard
 
     def key_info
       ->(vk) { GetKeyInfo(vk, 0) }
+    end
+
+    # The sequence begun so far, which the host's status bar shows while there is one; the text
+    # is cleared only when it was shown, so that otherwise it stays the host's.
+    def pending_now(presses)
+      @pending = presses
+      return if presses.empty? && !@status_shown
+      @status_shown = !presses.empty?
+      text = @status_shown ? PendingKeys.status_text(presses, @bindings.values, @sequences, @status_width) : ''
+      ::Sketchup.status_text = text if defined?(::Sketchup) && ::Sketchup.respond_to?(:status_text=)
     end
 
     # A command that raises is reported; its keys stay taken.

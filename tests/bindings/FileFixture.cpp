@@ -49,7 +49,10 @@ void FileFixture::SetUp()
 void FileFixture::TearDown()
 {
     wxMenuCmd::s_commandMenuBar = nullptr;
-    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+    // After a SetUp that failed early there is no folder: an empty name would remove the
+    // working folder with all it holds.
+    if (!m_folder.empty())
+        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 // With the native separators, as the file system gives paths back.

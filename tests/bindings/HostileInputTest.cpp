@@ -17,24 +17,41 @@ struct Binding {
 
 // Each would break out of its quotes, its line or its method name if it were not escaped.
 const Binding kHostile[] = {
-    {"Edit/Say \"hi\"", "a\"b", "Edit_Say__hi_"},
-    {"Edit/#{$tw_injected = 1}", "#{$tw_injected = 2}", "Edit____tw_injected___1_"},
-    {"Edit/#$tw_injected and #@kbJockey", "#@kbJockey", "Edit___tw_injected_and___kbJockey"},
-    {"Edit/back\\slash\\", "\\", "Edit_back_slash_"},
-    {"Edit/ends in \\\"", "\\\"", "Edit_ends_in___"},
-    {"Edit/line\nbreak\n$tw_injected = 3", "x\ny = 4", "Edit_line_break__tw_injected___3"},
-    {"Edit/cr\rreturn\r\n$tw_injected = 5\n#", "\r", "Edit_cr_return___tw_injected___5__"},
-    {"Edit/\");$tw_injected = 6;(\"", "\"); $tw_injected = 7; (\"", "Edit_____tw_injected___6___"},
+    {"Edit/Say \"hi\"", "a\"b", "Menu_Edit_Say__hi_"},
+    {"Edit/#{$tw_injected = 1}", "#{$tw_injected = 2}", "Menu_Edit____tw_injected___1_"},
+    {"Edit/#$tw_injected and #@kbJockey", "#@kbJockey", "Menu_Edit___tw_injected_and___kbJockey"},
+    {"Edit/back\\slash\\", "\\", "Menu_Edit_back_slash_"},
+    {"Edit/ends in \\\"", "\\\"", "Menu_Edit_ends_in___"},
+    {"Edit/line\nbreak\n$tw_injected = 3", "x\ny = 4", "Menu_Edit_line_break__tw_injected___3"},
+    {"Edit/cr\rreturn\r\n$tw_injected = 5\n#", "\r", "Menu_Edit_cr_return___tw_injected___5__"},
+    {"Edit/\");$tw_injected = 6;(\"", "\"); $tw_injected = 7; (\"", "Menu_Edit_____tw_injected___6___"},
     {"Edit/#@kbJockey.RegisterCommand(\"k\", self, :Edit_Copy)", "#@kbJockey.RegisterCommand",
-     "Edit___kbJockey_RegisterCommand__k___self___Edit_Copy_"},
-    {"Edit/tab\tand\x01\x7F", "\x1B[2J", "Edit_tab_and__"},
-    {"3D Text/Make", "3", "_3D_Text_Make"},
-    {"/7", "7", "__7"},   // "_7" is reserved for a numbered block parameter
-    {"6", "6", "__6"},    // the "_" a leading digit gets must not make "_6" either
-    {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9", "Caf___t___"},
-    {"_/FILE__", "f", "__FILE__"},
-    {"end/", "e", "end_"},
-    {"Edit/\\x41 \\u0041 \\#{", "\\x41", "Edit__x41__u0041____"},
+     "Menu_Edit___kbJockey_RegisterCommand__k___self___Edit_Copy_"},
+    {"Edit/tab\tand\x01\x7F", "\x1B[2J", "Menu_Edit_tab_and__"},
+    {"3D Text/Make", "3", "Menu_3D_Text_Make"},
+    {"/7", "7", "Menu__7"},
+    {"6", "6", "Menu_6"},
+    {"Caf\xC3\xA9/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9", "Menu_Caf___t___"},
+    {"_/FILE__", "f", "Menu___FILE__"},
+    {"end/", "e", "Menu_end_"},
+    {"Edit/\\x41 \\u0041 \\#{", "\\x41", "Menu_Edit__x41__u0041____"},
+};
+
+// Paths whose plain names are one, and labels named like a method that the file's class or
+// every Ruby object already has: each key must still send its own path.
+const Binding kColliding[] = {
+    {"Edit/Caf\xC3\xA9", "a", "Menu_Edit_Caf_"},
+    {"Edit/Caf\xC3\xA8", "b", "Menu_Edit_Caf__2"},
+    {"Edit/Copy!", "c", "Menu_Edit_Copy_"},
+    {"Edit/Copy?", "d", "Menu_Edit_Copy__2"},
+    {"\xE7\xBC\x96\xE8\xBE\x91/\xE5\xA4\x8D\xE5\x88\xB6", "e", "Menu______"},
+    {"\xE7\xBC\x96\xE8\xBE\x91/\xE7\xB2\x98\xE8\xB4\xB4", "f", "Menu_______2"},
+    {"__send__", "g", "Menu___send__"},
+    {"initialize", "h", "Menu_initialize"},
+    {"RegisterAllUserCommands", "i", "Menu_RegisterAllUserCommands"},
+    {"public_send", "j", "Menu_public_send"},
+    {"method_missing", "k", "Menu_method_missing"},
+    {"respond_to?", "l", "Menu_respond_to_"},
 };
 
 wxString Hex(const wxString& text)
@@ -112,6 +129,13 @@ TEST_F(HostileInputTest, EachHostileBindingAloneRunsOnlyItself)
         WriteProfile({b});
         EXPECT_EQ(RunHarness(m_file), ExpectedReport({b})) << b.path;
     }
+}
+
+TEST_F(HostileInputTest, CollidingAndShadowingPathsEachRunTheirOwnCommand)
+{
+    const std::vector<Binding> bindings(std::begin(kColliding), std::end(kColliding));
+    WriteProfile(bindings);
+    EXPECT_EQ(RunHarness(m_file), ExpectedReport(bindings));
 }
 
 // The key texts double as menu labels here, so that both quoted texts of a block are hostile.

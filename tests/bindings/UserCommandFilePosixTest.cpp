@@ -22,7 +22,9 @@
 
 namespace {
 
-// What stands at the file's place has no bytes to read; the caller must keep it.
+// What stands at the file's place has no bytes to read, or none that end (a device), or none
+// before a writer comes (a FIFO: a read that opened it would wait for ever), or more than any
+// file of ours; the caller must keep it.
 TEST_F(UserCommandFileTest, AFileThatIsThereButCannotBeReadIsUnreadable)
 {
     const wxString folder = PathIn("a folder");
@@ -36,6 +38,17 @@ TEST_F(UserCommandFileTest, AFileThatIsThereButCannotBeReadIsUnreadable)
          [&](const wxString& path) { symlink(folder.fn_str(), path.fn_str()); }},
         {"a link to nothing",
          [&](const wxString& path) { symlink(PathIn("nothing").fn_str(), path.fn_str()); }},
+        {"a FIFO", [](const wxString& path) { mkfifo(path.fn_str(), 0600); }},
+        {"a link to an endless device",
+         [](const wxString& path) { symlink("/dev/zero", path.fn_str()); }},
+        {"a link to an empty device",
+         [](const wxString& path) { symlink("/dev/null", path.fn_str()); }},
+        {"a file beyond the size limit",
+         [](const wxString& path) {
+             const int fd = open(path.fn_str(), O_WRONLY | O_CREAT, 0600);
+             ftruncate(fd, SuConfigFile::kMaxFileSize + 1);
+             close(fd);
+         }},
     };
     wxFileName::Mkdir(PathIn("TapWire"));
     for (const auto& c : cases) {
@@ -49,6 +62,18 @@ TEST_F(UserCommandFileTest, AFileThatIsThereButCannotBeReadIsUnreadable)
         EXPECT_FALSE(wxFileName::Exists(PathIn("nothing"))) << c.what;
         wxRmdir(m_file) || wxRemoveFile(m_file);
     }
+}
+
+// The limit itself is still a file's size.
+TEST_F(UserCommandFileTest, AFileOfTheLimitsSizeIsRead)
+{
+    wxFileName::Mkdir(PathIn("TapWire"));
+    const int fd = open(m_file.fn_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, SuConfigFile::kMaxFileSize), 0);
+    close(fd);
+    SuConfigFile file(m_file);
+    EXPECT_EQ(file.Read(), SuConfigFile::kRead);
 }
 
 // The process may write no more than a few bytes into any file (this works for root too),

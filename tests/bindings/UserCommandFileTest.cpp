@@ -1,5 +1,6 @@
 #include "bindings/UserCommandFile.h"
 #include "bindings/UserCommandFormat.h"
+#include "bindings/UserCommandNames.h"
 #include "tests/bindings/PrintWxString.h"
 #include "tests/bindings/FileFixture.h"
 #include "tests/bindings/TestMenus.h"
@@ -34,19 +35,19 @@ TEST_F(UserCommandFileTest, WritesTheWorkedExampleByteForByte)
     Profile({Command("Edit/Copy", {"ce", "5 (numpad)"}), Command("Edit/Paste", {})});
     ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
     const std::string expected = std::string(kLeadLines) +
-        "    def Edit_Copy\r\n"
+        "    def Menu_Edit_Copy\r\n"
         "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
         "    end\r\n"
-        "        #@kbJockey.RegisterCommand(\"ce\", self, :Edit_Copy);\r\n"
+        "        #@kbJockey.RegisterCommand(\"ce\", self, :Menu_Edit_Copy);\r\n"
         " \r\n"
-        "    def Edit_Copy\r\n"
+        "    def Menu_Edit_Copy\r\n"
         "        @kbJockey.TWSendMenuAction(\"Edit/Copy\");\r\n"
         "    end\r\n"
-        "        #@kbJockey.RegisterCommand(\"5 (numpad)\", self, :Edit_Copy);\r\n"
+        "        #@kbJockey.RegisterCommand(\"5 (numpad)\", self, :Menu_Edit_Copy);\r\n"
         " \r\n" +
         kInitializeLines +
-        "        @kbJockey.RegisterCommand(\"ce\", self, :Edit_Copy);\r\n"
-        "        @kbJockey.RegisterCommand(\"5 (numpad)\", self, :Edit_Copy);\r\n" +
+        "        @kbJockey.RegisterCommand(\"ce\", self, :Menu_Edit_Copy);\r\n"
+        "        @kbJockey.RegisterCommand(\"5 (numpad)\", self, :Menu_Edit_Copy);\r\n" +
         kClosingLines;
     EXPECT_EQ(ReadBytes(m_file), expected);
 }
@@ -67,7 +68,7 @@ TEST_F(UserCommandFileTest, ThreeStrokesGiveThreeBlocksAndReadBackInOrder)
     ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
     wxString text = wxString::FromUTF8(ReadBytes(m_file));
     EXPECT_EQ(text.Freq('\n'), 14 + 3 * 5 + 3);
-    EXPECT_EQ(text.Replace("    def Edit_Select_All\r\n", ""), 3u);
+    EXPECT_EQ(text.Replace("    def Menu_Edit_Select_All\r\n", ""), 3u);
     EXPECT_EQ(text.Replace("        @kbJockey.RegisterCommand(", ""), 3u);
 
     const wxKeyProfile* read = ReadBack();
@@ -157,7 +158,7 @@ TEST_F(UserCommandFileTest, KeyTextsAndPathsWithSpecialCharactersRoundTrip)
     Profile({Command(cafe, {"a\"b", "#{x}\\", "line\nbreak"})});
     ASSERT_TRUE(WriteUserCommandFile(m_profiles, m_file));
     const std::string bytes = ReadBytes(m_file);
-    EXPECT_NE(bytes.find("RegisterCommand(\"a\\\"b\", self, :Edit_Caf_);"), std::string::npos);
+    EXPECT_NE(bytes.find("RegisterCommand(\"a\\\"b\", self, :Menu_Edit_Caf_);"), std::string::npos);
     EXPECT_NE(bytes.find("TWSendMenuAction(\"Edit/Caf\xC3\xA9\");"), std::string::npos);
     const wxKeyProfile* read = ReadBack();
     ASSERT_NE(read, nullptr);
@@ -295,15 +296,39 @@ TEST(UserCommandFormat, MethodNamesAreValidRubyNamesAfterThePath)
         const char* path;   // UTF-8
         const char* name;
     } cases[] = {
-        {"Edit/Copy", "Edit_Copy"}, {"File/Save As...", "File_Save_As___"},
-        {"Edit/Select All", "Edit_Select_All"}, {"a-b(c)&d\"e'f#g", "a_b_c__d_e_f_g"},
-        {"Tools/_Under", "Tools__Under"}, {"Caf\xC3\xA9/x", "Caf__x"},
-        {"\xF0\x9F\x98\x80", "_"}, {"3D Warehouse/Share", "_3D_Warehouse_Share"},
-        {"9", "__9"}, {"6", "__6"}, {"0", "_0"}, {"", "_"}, {"Ed1t/2", "Ed1t_2"}, {"/1", "__1"}, {".9", "__9"},
-        {"_1", "__1"}, {"/0", "_0"}, {"/10", "_10"}, {"//1", "__1"},
+        {"Edit/Copy", "Menu_Edit_Copy"}, {"File/Save As...", "Menu_File_Save_As___"},
+        {"Edit/Select All", "Menu_Edit_Select_All"}, {"a-b(c)&d\"e'f#g", "Menu_a_b_c__d_e_f_g"},
+        {"Tools/_Under", "Menu_Tools__Under"}, {"Caf\xC3\xA9/x", "Menu_Caf__x"},
+        {"\xF0\x9F\x98\x80", "Menu__"}, {"3D Warehouse/Share", "Menu_3D_Warehouse_Share"},
+        {"9", "Menu_9"}, {"", "Menu_"}, {"/1", "Menu__1"}, {"initialize", "Menu_initialize"},
+        {"__send__", "Menu___send__"}, {"RegisterAllUserCommands", "Menu_RegisterAllUserCommands"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UserCommandFormat::MethodName(wxString::FromUTF8(c.path)), c.name) << c.path;
+}
+
+// The paths in the order a file meets them; a path met again keeps its name.
+TEST(UserCommandNames, EachPathOfAFileGetsANameOfItsOwn)
+{
+    const struct {
+        const char* path;   // UTF-8
+        const char* name;
+    } cases[] = {
+        {"Edit/Caf\xC3\xA9", "Menu_Edit_Caf_"},
+        {"Edit/Caf\xC3\xA8", "Menu_Edit_Caf__2"},
+        {"Edit/Caf\xC3\xA9", "Menu_Edit_Caf_"},
+        {"Edit/Caf_", "Menu_Edit_Caf__3"},
+        {"Edit/Caf_ 2", "Menu_Edit_Caf__2_2"},   // its plain name went to another path
+        {"Edit/Copy!", "Menu_Edit_Copy_"},
+        {"Edit/Copy?", "Menu_Edit_Copy__2"},
+        {"Edit/Copy", "Menu_Edit_Copy"},
+        {"\xE7\xBC\x96\xE8\xBE\x91/\xE5\xA4\x8D\xE5\x88\xB6", "Menu______"},
+        {"\xE7\xBC\x96\xE8\xBE\x91/\xE7\xB2\x98\xE8\xB4\xB4", "Menu_______2"},
+        {"\xE8\xA7\x86\xE5\x9B\xBE/\xE7\xBC\xA9\xE6\x94\xBE", "Menu_______3"},
+    };
+    UserCommandNames names;
+    for (const auto& c : cases)
+        EXPECT_EQ(names.NameFor(wxString::FromUTF8(c.path)), c.name) << c.path;
 }
 
 TEST(UserCommandFormat, EscapesKeepTextInsideItsQuotesAndOnItsLine)

@@ -5,11 +5,16 @@ require_relative '../stand_in_only'
 
 VARIANT = ARGV.fetch(0, 'normal')
 
+# gc-stress: the collector runs at every allocation of the load, also while the object list
+# is being made.
 LOAD_ERROR = begin
+  GC.stress = true if VARIANT == 'gc-stress'
   require 'TapWire'
   nil
 rescue LoadError => e
   e
+ensure
+  GC.stress = false
 end
 
 module AttachChecks
@@ -86,7 +91,7 @@ class AttachTest < Minitest::Test
       assert_kind_of LoadError, LOAD_ERROR
       assert_inert [['TapWire', 'TapWire:wxEntryStart did not initialize']]
     end
-  when 'foreign', 'second'
+  when 'foreign', 'second', 'gc-stress'
     def test_takes_the_main_window
       assert_nil LOAD_ERROR
       assert_host_window_is_the_main_window

@@ -172,19 +172,6 @@ class DispatchTest < CoreTest
     assert_equal 1, object.calls_of(:OnKeyDown).size
   end
 
-  # Each finalizer would be a proc kept for as long as the object lives.
-  def test_initialize_again_adds_no_second_finalizer
-    object = recorder
-    GC.start
-    procs = ObjectSpace.each_object(Proc).count
-    200.times do
-      object.send(:initialize)
-      object.TWRemoveObject(object)
-    end
-    GC.start
-    assert_operator ObjectSpace.each_object(Proc).count - procs, :<, 20
-  end
-
   def test_remove_object
     a = recorder
     b = recorder
@@ -197,12 +184,10 @@ class DispatchTest < CoreTest
   end
 
   # Objects whose construction never registers them receive nothing: [their initialize (nil:
-  # TapWire's own), the arguments of new, the error new raises]. A frozen object takes no
-  # finalizer, and that error reaches the caller of new before the object is registered.
+  # TapWire's own), the arguments of new, the error new raises].
   def test_objects_that_were_never_registered_are_never_called
     calls = []
-    [[nil, [1], ArgumentError], [proc { freeze; super() }, [], FrozenError],
-     [proc {}, [], nil]].each do |init, args, error|
+    [[nil, [1], ArgumentError], [proc {}, [], nil]].each do |init, args, error|
       klass = Class.new(TapWire) do
         define_method(:initialize, &init) if init
         define_method(:OnKeyDown) { |*key| calls << key }

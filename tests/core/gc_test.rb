@@ -53,4 +53,57 @@ class GcTest < CoreTest
   ensure
     ObjectSpace.each_object(Counter) { |object| object.TWRemoveObject(object) }
   end
+
+  # Classes of their own, so that the collector's count of each is the test's alone.
+  class Removed < TapWire; end
+
+  class Kept < TapWire
+    @pressed = 0
+
+    class << self
+      attr_accessor :pressed
+    end
+
+    def OnKeyDown(*)
+      Kept.pressed += 1
+      false
+    end
+  end
+
+  # A class whose objects never enter the object list (its initialize does not call super).
+  class Unlisted < TapWire
+    def initialize; end
+  end
+
+  # An object stays while it is registered, with no reference from Ruby, and is collected once
+  # it has left the list (also after registering twice, and with the timer it had: removal
+  # stops it). The collector scans the stack conservatively, so a few may stay.
+  def test_objects_are_collected_once_removed
+    register = TapWire.instance_method(:initialize)
+    10_000.times do |i|
+      object = Removed.new
+      register.bind_call(object) if i.odd?
+      object.TWTimerStart(60)
+      (i.odd? ? 2 : 1).times { object.TWRemoveObject(object) }
+    end
+    1_000.times { Kept.new }
+    GC.start
+    assert_operator ObjectSpace.each_object(Removed).count, :<=, 100
+    assert_equal 1_000, ObjectSpace.each_object(Kept).count
+    TestHost.press(VK::B)
+    assert_equal 1_000, Kept.pressed
+  ensure
+    ObjectSpace.each_object(Kept) { |object| object.TWRemoveObject(object) }
+  end
+
+  # A pending timer keeps its object, registered or not, until it has fired: a collected
+  # object's address may be a new object's, which must not get the old timer.
+  def test_a_timer_keeps_its_object_until_it_fires
+    100.times { Unlisted.new.TWTimerStart(0.2) }
+    GC.start
+    assert_equal 100, ObjectSpace.each_object(Unlisted).count
+    TestHost.pump(0.6)
+    GC.start
+    assert_operator ObjectSpace.each_object(Unlisted).count, :<=, 1
+  end
 end

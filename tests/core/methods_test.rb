@@ -27,7 +27,9 @@ class MethodsTest < CoreTest
   end
 
   def test_win_freeze_sets_the_host_window_redraw_flag
-    [[1, false], [0, true], [-3, false], [0.5, true], [2.7, false], [0.0, true]].each do |flag, redraw|
+    # Integers count whole, also beyond the 32 bits of a long on Win64.
+    [[1, false], [0, true], [-3, false], [0.5, true], [2.7, false], [0.0, true], [2**32, false],
+     [0, true], [-2**32, false], [0, true], [2**70, false], [0, true]].each do |flag, redraw|
       assert_same flag, @tw.TWWinFreeze(flag)
       assert_equal redraw, TestHost.redraw_enabled?, "TWWinFreeze(#{flag})"
     end

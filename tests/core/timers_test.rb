@@ -101,6 +101,29 @@ class TimersTest < CoreTest
     assert_equal 1, fired.size
   end
 
+  # The stop fires the timer that has run out; whatever that event, or another fired with it,
+  # arms for the stopped object is undone. [who re-arms the stopped object in its event]
+  def test_a_stop_leaves_no_timer_whatever_the_fired_events_arm
+    %i[itself other].each do |who|
+      stopped = nil
+      stopped, fired = timed { stopped.TWTimerStart(0.1) }
+      other, fired_other = timed do
+        other.TWTimerStart(0.5)
+        stopped.TWTimerStart(0.1) if who == :other
+      end
+      stopped.TWTimerStart(0.1)
+      other.TWTimerStart(0.1)
+      sleep 0.2
+      assert_equal false, stopped.TWTimerStop, who
+      assert_equal [1, 1], [fired.size, fired_other.size], who
+      assert_equal false, stopped.TWTimerStop, "#{who}: no timer left"
+      TestHost.pump(0.3)
+      assert_equal 1, fired.size, who
+      assert_equal true, other.TWTimerStop, "#{who}: the other object's own timer stays"
+      [stopped, other].each { |object| object.TWRemoveObject(object) }
+    end
+  end
+
   def test_a_handler_that_rearms_fires_once_per_expiry
     object = nil
     object, fired = timed { |count| object.TWTimerStart(0.1) if count < 3 }
@@ -121,16 +144,25 @@ class TimersTest < CoreTest
     assert_empty fired_other
   end
 
-  def test_a_removed_object_fires_nothing
-    object, fired = timed
-    object.TWTimerStart(0.1)
-    object.TWRemoveObject(object)
-    TestHost.pump(0.1 + LATE)
-    assert_empty fired
+  # Leaving the object list stops the timer: registered again, the object gets no event of it.
+  # [times registered, times removed, events, one per entry, once registered again]
+  def test_removal_stops_the_timer
+    register = TapWire.instance_method(:initialize)
+    [[1, 1, 0], [2, 1, 2]].each do |registered, removed, events|
+      @start = now
+      object, fired = timed
+      (registered - 1).times { register.bind_call(object) }
+      object.TWTimerStart(0.1)
+      removed.times { object.TWRemoveObject(object) }
+      register.bind_call(object)
+      TestHost.pump(0.1 + LATE)
+      assert_equal events, fired.size, "registered #{registered}, removed #{removed}"
+      (registered - removed + 1).times { object.TWRemoveObject(object) }
+    end
   end
 
   def test_intervals_below_a_millisecond_fire_once_from_the_loop
-    [0, 0.0004, -1, Float::NAN].each do |seconds|
+    [0, 0.0004, -1, -Float::INFINITY].each do |seconds|
       @start = now
       object, fired = timed
       object.TWTimerStart(seconds)
@@ -152,5 +184,33 @@ class TimersTest < CoreTest
     assert_equal 1, fired_later.size
     assert_operator fired_soon.first, :<, 0.3 - EARLY
     assert_fired_at 0.3, fired_later.first
+  end
+
+  # Times beyond the longest interval the native timer takes (about 24.8 days) wait that long:
+  # none may fire within the 1.5 s in which a short one beside them does.
+  def test_long_intervals_wait
+    short, fired_short = timed
+    long = [2147483.648, 2147484, 3e6, 4294967.296, 4294968, 1e300, Float::INFINITY].map do |seconds|
+      [seconds, *timed].tap { |_, object| object.TWTimerStart(seconds) }
+    end
+    short.TWTimerStart(0.2)
+    TestHost.pump(1.5)
+    assert_equal 1, fired_short.size
+    long.each do |seconds, object, fired|
+      assert_empty fired, seconds
+      assert_equal true, object.TWTimerStop, "#{seconds}: still pending"
+    end
+  end
+
+  # NaN is no number of seconds; it arms nothing and leaves a pending timer as it was.
+  def test_nan_raises_float_domain_error
+    object, fired = timed
+    assert_raises(FloatDomainError) { object.TWTimerStart(Float::NAN) }
+    assert_equal false, object.TWTimerStop
+    object.TWTimerStart(0.2)
+    assert_raises(FloatDomainError) { object.TWTimerStart(Float::NAN) }
+    pump_until(0.2 + LATE) { fired.any? }
+    assert_equal 1, fired.size
+    assert_fired_at 0.2, fired.first
   end
 end

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -231,7 +232,7 @@ TEST_F(FlowTest, AFileThatCannotBeReadIsReportedAndKeptOnApply)
     wxFileName::Mkdir(folder + "/elsewhere");
     ASSERT_EQ(0, symlink((folder + "/elsewhere").fn_str(), UserCommandFile().fn_str()));
     DialogUser user(host, "q", wxID_APPLY);
-    EXPECT_EQ(0, Run());
+    EXPECT_EQ(KeyConfigurationFlow::kNothingSaved, Run());
     ASSERT_TRUE(user.Shown().opened);
     EXPECT_EQ(wxArrayString(1, "The user command file\n" + UserCommandFile() +
                                    "\ncould not be read. It is kept as it is: changes made in "
@@ -239,6 +240,47 @@ TEST_F(FlowTest, AFileThatCannotBeReadIsReportedAndKeptOnApply)
               user.Shown().messages);
     EXPECT_TRUE(wxFileName::Exists(UserCommandFile(), wxFILE_EXISTS_SYMLINK));
     EXPECT_TRUE(wxFileName::DirExists(folder + "/elsewhere"));
+    ExpectHostGivenBack();
+}
+
+// A folder where the writer's temporary file must go makes the new file impossible to write,
+// as a file held open elsewhere makes it impossible to replace: the user learns it as the
+// dialog closes, and the result tells the caller that nothing was saved.
+TEST_F(FlowTest, ASaveThatFailsIsReportedAtOnceAndSavesNothing)
+{
+    WriteBindings({{kMenuCopy, "c"}});
+    const wxString before = FileBytes();
+    const wxString blocker = wxString::Format("%s.%d.new", UserCommandFile(), getpid());
+    ASSERT_TRUE(wxFileName::Mkdir(blocker + "/inside", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    {
+        DialogUser user(host, "q", wxID_APPLY);
+        EXPECT_EQ(KeyConfigurationFlow::kNothingSaved, Run());
+        EXPECT_EQ(wxArrayString(1, "The user command file\n" + UserCommandFile() +
+                                       "\ncould not be saved. It is kept as it was: changes "
+                                       "made in this dialog are not saved."),
+                  user.Shown().messages);
+    }
+    EXPECT_EQ(before, FileBytes());
+    ExpectHostGivenBack();
+    // Nothing of the failure is left to show up later.
+    wxFileName::Rmdir(blocker, wxPATH_RMDIR_RECURSIVE);
+    DialogUser again(host, "", wxID_CANCEL);
+    EXPECT_EQ(0, Run());
+    EXPECT_TRUE(again.Shown().messages.empty());
+}
+
+// Without the library's own path nothing is written anywhere, the working folder included.
+TEST_F(FlowTest, WithoutTheLibrarysPathNothingIsSaved)
+{
+    const wxString savedCwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    DialogUser user(host, "q", wxID_APPLY);
+    const int result = flow.RunKeyConfiguration(frame, host, wxString());
+    wxSetWorkingDirectory(savedCwd);
+    EXPECT_EQ(KeyConfigurationFlow::kNothingSaved, result);
+    EXPECT_EQ(1u, user.Shown().messages.size());
+    wxArrayString entries;
+    EXPECT_EQ(0u, wxDir::GetAllFiles(folder, &entries, "", wxDIR_FILES | wxDIR_DIRS));
     ExpectHostGivenBack();
 }
 

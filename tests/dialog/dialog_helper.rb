@@ -26,7 +26,8 @@ def require_extension_copy(script)
   File.join(folder, 'TapWire', 'UserKBCommands.rb')
 end
 
-# A user command file as the dialog writes it, binding each [menu path, key text] pair.
+# A user command file as the dialog wrote it before its method names had a prefix, binding each
+# [menu path, key text] pair: such files must still load and read.
 def user_command_file(bindings)
   method = ->(path) { path.gsub(/[^A-Za-z0-9_]/, '_') }
   lines = ['# This file is produced and overwritten by the TapWire user command dialog.',

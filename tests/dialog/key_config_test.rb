@@ -17,7 +17,10 @@ class Jockey < TapWire
 end
 
 class KeyConfigTest < DialogTest
-  # From the root of the tree, the test host's Edit menu and its fourth entry.
+  # From the root of the tree, the test host's Edit menu and its fourth entry. The Return that
+  # adds a key typed in the key field comes a step later: typed in the key's own step, under
+  # Wine it closed the dialog as Cancel in some runs (after another dialog of the same run, and
+  # only in some working folders), and every later dialog of the run then closed at once.
   SELECT_COPY = [*TO_TREE_ROOT, *%w[Down Down Right Down Down Down Down]].freeze
 
   def view_point(x, y)
@@ -53,20 +56,20 @@ class KeyConfigTest < DialogTest
     TestHost.click(*view_point(130, 130))
     refute_empty TestHost.buttons_seen, 'the host takes clicks again'
     refute dialog_shown?, 'the dialog is still on the screen'
-    assert_equal [%w[c Edit_Copy], %w[q Edit_Copy], %w[s File_Save]],
+    assert_equal [%w[c Menu_Edit_Copy], %w[q Menu_Edit_Copy], %w[s Menu_File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
   def test_the_saved_file_registers_its_bindings_with_a_plugin
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
-    assert_equal 3, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
+    assert_equal 3, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
                                -> { keys('Tab', 'space') })
     load USER_COMMAND_FILE
     jockey = Jockey.new
     definitions = UserKbCommandDefinitions.new(jockey)
-    assert_equal [['c', :Edit_Copy], ['q', :Edit_Copy], ['s', :File_Save]], jockey.registered
+    assert_equal [['c', :Menu_Edit_Copy], ['q', :Menu_Edit_Copy], ['s', :Menu_File_Save]], jockey.registered
     TestHost.clear_log
-    definitions.Edit_Copy
+    definitions.Menu_Edit_Copy
     TestHost.pump
     assert_equal [TestHost.command_id('Edit/Copy')], TestHost.commands_run
   ensure
@@ -76,7 +79,7 @@ class KeyConfigTest < DialogTest
   def test_apply_without_changes_saves_the_bindings_read
     write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
     assert_equal 2, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'Tab', 'space') })
-    assert_equal [%w[c Edit_Copy], %w[s File_Save]],
+    assert_equal [%w[c Menu_Edit_Copy], %w[s Menu_File_Save]],
                  registrations_in(File.binread(USER_COMMAND_FILE))
   end
 
@@ -85,7 +88,8 @@ class KeyConfigTest < DialogTest
     before = File.binread(USER_COMMAND_FILE)
     still_open = nil
     result = run_dialog(
-      -> { keys(*SELECT_COPY, 'Tab', 'q', 'Return', 'w') },
+      -> { keys(*SELECT_COPY, 'Tab', 'q') },
+      -> { keys('Return', 'w') },
       # In the key field Escape only empties the field; the dialog stays open.
       -> { keys('Escape') },
       -> { still_open = dialog_window },
@@ -107,12 +111,54 @@ class KeyConfigTest < DialogTest
       FileUtils.mkdir_p(elsewhere)
       File.symlink(elsewhere, USER_COMMAND_FILE)
       TestHost.clear_journal
-      assert_equal 0, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q', 'Return') },
-                                 -> { keys('Tab', 'space') })
+      assert_equal(-1, run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
+                                  -> { keys('Tab', 'space') }))
       assert_equal [['Warning', "The user command file\n#{USER_COMMAND_FILE}\ncould not be read. " \
                                 'It is kept as it is: changes made in this dialog are not saved.']],
                    TestHost.message_boxes
       assert File.symlink?(USER_COMMAND_FILE), 'the link was replaced'
+    end
+  end
+
+  # What keeps the new file from replacing the old one, around the block: a folder where the
+  # new file is first written, and on Windows the old file held open by another program (which
+  # there keeps a file from being replaced).
+  def block_saving(how, file)
+    case how
+    when :folder_in_the_way
+      blocker = "#{file}.#{Process.pid}.new"
+      FileUtils.mkdir_p(File.join(blocker, 'inside'))
+      begin
+        yield
+      ensure
+        FileUtils.rm_rf(blocker)
+      end
+    when :held_open
+      File.open(file, 'rb') { yield }
+    end
+  end
+
+  # Apply reports the failure as the dialog closes (not at the next opening), and the result
+  # is -1.
+  def test_a_save_that_fails_is_reported_at_once_and_gives_minus_one
+    shown = Gem.win_platform? ? USER_COMMAND_FILE.tr('/', '\\') : USER_COMMAND_FILE
+    [:folder_in_the_way, *(:held_open if Gem.win_platform?)].each do |how|
+      write_user_command_file(USER_COMMAND_FILE, TWO_BINDINGS)
+      before = File.binread(USER_COMMAND_FILE)
+      TestHost.clear_journal
+      result = block_saving(how, USER_COMMAND_FILE) do
+        run_dialog(-> { keys(*SELECT_COPY, 'Tab', 'q') }, -> { keys('Return') },
+                   -> { keys('Tab', 'space') })
+      end
+      assert_equal(-1, result, how)
+      assert_equal [['Warning', "The user command file\n#{shown}\ncould not be saved. " \
+                                'It is kept as it was: changes made in this dialog are not saved.']],
+                   TestHost.message_boxes, how
+      assert_equal before, File.binread(USER_COMMAND_FILE), how
+      assert TestHost.enabled?, how
+      TestHost.clear_journal
+      assert_equal 0, run_dialog(-> { keys('Escape') })
+      assert_empty TestHost.message_boxes, "#{how}: the failure was shown again at the next opening"
     end
   end
 

@@ -82,7 +82,7 @@ class KeyboardCommandsTest < DialogTest
     open_from_the_menu(-> { keys(*SELECT_COPY, 'Tab', 'c', 'e', 'Return') }, -> { keys('Tab', 'space') })
     assert_equal File.binread(EXAMPLE_BINDINGS), File.binread(USER_COMMAND_FILE),
                  'the example session loads the file the dialog writes for this binding'
-    assert_equal [['ce', :Edit_Copy]], @commands.bindings, 'Apply loads the new bindings at once'
+    assert_equal [['ce', :Menu_Edit_Copy]], @commands.bindings, 'Apply loads the new bindings at once'
     TestHost.clear_log
     TestHost.type('ce')
     TestHost.pump(0.2)
@@ -104,7 +104,7 @@ class KeyboardCommandsTest < DialogTest
       open_from_the_menu(-> { keys(*SELECT_ALL, 'Tab', 'c', 'Return') }, -> { keys('Tab', 'space') })
     end
     assert_equal '', warnings
-    assert_equal [['ce', :Edit_Copy], ['c', :Edit_Select_All]], @commands.bindings
+    assert_equal [['ce', :Menu_Edit_Copy], ['c', :Menu_Edit_Select_All]], @commands.bindings
     assert_equal [['SketchUp', "'c' begins 'ce', so it runs only after a pause"]], TestHost.message_boxes
     TestHost.clear_log
     TestHost.type('c')
@@ -112,6 +112,25 @@ class KeyboardCommandsTest < DialogTest
     assert_equal ['', []], host_outcome, 'c ran before the time was up'
     TestHost.pump(0.8)
     assert_equal ['', ['Edit/Select All']], host_outcome
+  end
+
+  # Two labels whose method names are alike once their accents are gone, in a menu of their own
+  # at the end of the bar (End reaches it in the tree), each bound in a dialog of its own: each
+  # key runs its own command.
+  def test_paths_alike_but_for_their_accents_each_run_their_own_command
+    TestHost.add_submenu('', 'Zeta')
+    labels = ["Caf\u00e9", "Caf\u00e8"]
+    labels.each { |label| TestHost.add_menu_item('Zeta', label) }
+    [%w[q Down], %w[w Down Down]].each do |key, *downs|
+      open_from_the_menu(-> { keys(*TO_TREE_ROOT, 'End', 'Right', *downs, 'Tab', key, 'Return') },
+                         -> { keys('Tab', 'space') })
+    end
+    assert_equal [['q', :Menu_Zeta_Caf_], ['w', :Menu_Zeta_Caf__2]], @commands.bindings
+    TestHost.clear_log
+    TestHost.type('wq')
+    assert_equal ['', labels.reverse.map { |label| "Zeta/#{label}" }], host_outcome
+  ensure
+    TestHost.remove_menu_item('Zeta')
   end
 
   # The dialog gives 0 for Cancel and for an Apply that saves no shortcut at all; only the

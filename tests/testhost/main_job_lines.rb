@@ -12,7 +12,7 @@ MAIN_JOB_LINES = [
   /^left button at 40, 30 in the view, modifiers 0$/,
   /^menu command \d+ "&Copy\\tCtrl\+C"$/,
   /^the host ran commands \["Edit\/Copy", "Edit\/Copy"\]$/,
-  /^key bindings \[\["ce", :Edit_Copy\]\]$/,
+  /^key bindings \[\["ce", :Menu_Edit_Copy\]\]$/,
   /^typing c, e ran \["Edit\/Copy"\]; the view received ""$/,
   /^typing c, x ran \[\]; the view received "cx"$/
 ].freeze
