@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -142,6 +144,20 @@ using standin::detail::Desktop;
 extern "C" {
 
 DWORD WINAPI GetCurrentProcessId(void) { return Desktop::get().processId; }
+
+// The pseudo handle that Win32 documents, (HANDLE)-1; it names the calling process only.
+HANDLE WINAPI GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
+
+// Ends the process and all its threads at once: no exit handlers, destructors or library
+// detach run. The stand-in knows only its own process.
+BOOL WINAPI TerminateProcess(HANDLE process, UINT exitCode)
+{
+    if (process != GetCurrentProcess()) {
+        standin::detail::fail(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::_Exit(static_cast<int>(exitCode));
+}
 DWORD WINAPI GetCurrentThreadId(void) { return Desktop::get().threadId; }
 DWORD WINAPI GetLastError(void) { return standin::detail::lastError(); }
 void WINAPI SetLastError(DWORD error) { standin::detail::fail(error); }

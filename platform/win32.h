@@ -67,6 +67,7 @@ DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HDC);
 #undef DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
+typedef void* HANDLE;
 typedef HICON HCURSOR;
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
@@ -481,6 +482,7 @@ typedef struct tagHELPINFO {
 
 #define ERROR_SUCCESS 0
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_INVALID_HANDLE 6
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_INVALID_MENU_HANDLE 1401
 #define ERROR_INVALID_HOOK_HANDLE 1404
@@ -565,6 +567,8 @@ typedef BOOL* LPBOOL;
 // ---- kernel32 --------------------------------------------------------------
 
 DWORD WINAPI GetCurrentProcessId(void);
+HANDLE WINAPI GetCurrentProcess(void);
+BOOL WINAPI TerminateProcess(HANDLE process, UINT exitCode);
 DWORD WINAPI GetCurrentThreadId(void);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);

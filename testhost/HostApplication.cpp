@@ -159,7 +159,21 @@ bool HostApplication::BuildMenu()
 
 void HostApplication::RunLoop()
 {
-    if (m_options.m_quitAfter >= 0)
-        m_pump.After(static_cast<DWORD>(std::lround(m_options.m_quitAfter * 1000)), [] { PostQuitMessage(0); });
+    if (m_options.m_quitAfter >= 0) {
+        const DWORD limit = static_cast<DWORD>(std::lround(m_options.m_quitAfter * 1000));
+        m_pump.After(limit, [this] { OnTimeLimit(); });
+        if (!m_timeLimit.Arm(limit))
+            std::fprintf(stderr, "testhost: --quit-after: a modal loop open at the limit may hold the host\n");
+    }
     m_pump.Run();
+    m_timeLimit.Disarm();
+}
+
+// A modal loop that lets the quit through ends, and so does the host's loop. One that drops it
+// (the toolkit's dialogs do) returns to the host's loop when it closes, which, stopped, then
+// ends as well; one that is never closed is ended by the time limit's thread.
+void HostApplication::OnTimeLimit()
+{
+    m_pump.Stop();
+    PostQuitMessage(0);
 }

@@ -9,6 +9,7 @@
 #include "testhost/HostOptions.h"
 #include "testhost/MessagePump.h"
 #include "testhost/ScriptFiber.h"
+#include "testhost/TimeLimit.h"
 #include "testhost/RubyRuntime.h"
 #include "testhost/UserInput.h"
 
@@ -36,6 +37,7 @@ private:
     bool StartHost();
     bool BuildMenu();
     void RunLoop();
+    void OnTimeLimit();
     void WatchSignals();
     void OnSignalPoll();
     bool LoadRubyFiles();
@@ -49,6 +51,7 @@ private:
     UserInput m_input;
     RubyRuntime m_ruby;
     ScriptFiber m_scriptFiber;
+    TimeLimit m_timeLimit;
     std::string m_extDir;
     std::string m_pluginDir;
     std::string m_toolsDir;

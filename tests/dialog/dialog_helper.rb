@@ -13,6 +13,7 @@ DIALOG_TITLE = 'User Keyboard Commands'
 XDOTOOL = ENV.fetch('TAPWIRE_XDOTOOL', 'xdotool')
 XPROP = ENV.fetch('TAPWIRE_XPROP', 'xprop')
 X_PROGRAM_TIMEOUT = 30
+WINE_START = File.join(ENV.fetch('SystemRoot', 'C:/windows'), 'system32', 'start.exe')
 
 # Requires a copy of the extension in a folder named after the script; the user command file
 # is then in that folder's "TapWire" folder.
@@ -81,13 +82,18 @@ end
 # quotes as part of the arguments); gives what it printed and whether it succeeded. A Windows
 # program under Wine can neither wait for a program of the build machine nor read its output
 # through a pipe, so there the build machine's shell writes both to files, waited for here.
+# Wine's start program starts the shell: a Unix program that the script's own process starts
+# leaves its process information unwritten, and Ruby then closes whatever handle the stack held
+# in its place (a handle of the dialog's loop, which made the next dialog close as soon as it
+# opened).
 def x_program(program, *args)
   args = args.map(&:to_s)
   return [IO.popen([program, *args], &:read), $?.success?] unless Gem.win_platform?
   out = File.join(Dir.pwd, 'x-program.out')
   status = "#{out}.status"
   [out, status].each { |file| File.delete(file) if File.exist?(file) }
-  system('/bin/sh', '-c', 'o=$1; s=$2; shift 2; "$@" > "$o"; echo $? > "$s.new"; mv "$s.new" "$s"', 'sh',
+  system(WINE_START, '/unix', '/bin/sh', '-c',
+         'o=$1; s=$2; shift 2; "$@" > "$o"; echo $? > "$s.new"; mv "$s.new" "$s"', 'sh',
          *[out, status].map { |file| file.sub(/\A[A-Za-z]:/, '') }, program, *args)
   deadline = Time.now + X_PROGRAM_TIMEOUT
   sleep 0.02 until File.exist?(status) || Time.now > deadline

@@ -1,8 +1,10 @@
-// GetModuleFileNameA and MoveFileExW.
+// GetModuleFileNameA, MoveFileExW and TerminateProcess.
 #include "platform/win32.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,22 @@ TEST(ModuleFileName, NamesTheProgramAndCutsALongNameToFit)
     SetLastError(0);
     EXPECT_EQ(GetModuleFileNameA(reinterpret_cast<HMODULE>(path), path, MAX_PATH), 0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
+
+// The process ends at once with the code, without its exit handlers; a handle of another process
+// is refused, as the stand-in has only its own.
+TEST(TerminateProcessDeathTest, EndsTheOwnProcessAtOnceAndRefusesAnotherHandle)
+{
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs("exit handler ran", stderr); });
+            TerminateProcess(GetCurrentProcess(), 124);
+            std::fputs("still running", stderr);
+        },
+        testing::ExitedWithCode(124), "^$");
+    SetLastError(0);
+    EXPECT_FALSE(TerminateProcess(reinterpret_cast<HANDLE>(static_cast<intptr_t>(4)), 1));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 namespace {

@@ -9,16 +9,31 @@ module HostRuns
   # A host that does not end in time is killed, so that a hang fails the test instead of
   # stalling it. Gives its output, its error output and its exit status.
   def run_host(*args, seconds: 30)
-    Open3.popen3(TestHost.program, *args) do |stdin, out, err, waiter|
+    Open3.popen3(host_env, TestHost.program, *args) do |stdin, out, err, waiter|
       stdin.close
       # What the host's scripts print is UTF-8, whatever the locale the test runs in.
       readers = [out, err].map { |stream| Thread.new { stream.read.force_encoding(Encoding::UTF_8) } }
       unless waiter.join(seconds)
-        Process.kill(:KILL, waiter.pid)
+        kill_host(waiter)
         flunk "testhost #{args.join(' ')} did not end within #{seconds} s"
       end
       readers.map(&:value) + [waiter.value.exitstatus]
     end
+  end
+
+  # What the hosts' environment adds to this one's.
+  def host_env
+    {}
+  end
+
+  # Kills a host that is still running. Windows looks the process up by its id, and a host that
+  # ends at that moment makes the kill fail (no such process, or the handle that Ruby's waiter is
+  # closing): no fault once the host has ended. The waiter holds the process until it has
+  # reaped it, so the id cannot name another process yet.
+  def kill_host(waiter)
+    Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+  rescue SystemCallError
+    raise unless waiter.join(5)
   end
 end
 

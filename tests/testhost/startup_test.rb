@@ -18,13 +18,48 @@ class StartupTest < Minitest::Test
     File.join(FIXTURES, name)
   end
 
-  # A start-up option that needs the stand-in ends the host at once, naming the facility.
-  def probe(*options, argv: [])
-    out, err, status = run_host(*options, fixture('probe.rb'), '--', *argv)
-    missing = err[/NotImplementedError: (.*)/, 1]
-    raise NotImplementedError, missing if status == 2 && missing
-    assert_equal 0, status, err
-    JSON.parse(out.lines.last)
+  # The hosts start without RubyGems: under Wine loading it costs about two seconds of each
+  # host's start (its files are looked up one by one through the Wine server), five times the
+  # rest of the start, and none of what these hosts show depends on it. Minitest, the one gem
+  # their scripts use, comes by its folder, without the plugins that only RubyGems finds.
+  MINITEST = File.dirname($LOAD_PATH.resolve_feature_path('minitest').last)
+  HOST_ENV = { 'RUBYOPT' => '--disable-gems', 'RUBYLIB' => MINITEST, 'MT_NO_PLUGINS' => '1' }.freeze
+
+  def host_env
+    HOST_ENV
+  end
+
+  # Runs hosts that take no input at once, each as run_host does, and returns their results in
+  # order. A host start costs about a second under Wine, most of it the interpreter's; hosts that
+  # neither type nor click cannot take one another's input on Wine's shared desktop, and on the
+  # stand-in every process has a desktop of its own. Hosts that take input run one at a time.
+  def run_hosts(arg_lists)
+    threads = arg_lists.map do |args|
+      Thread.new { run_host(*args) }.tap { |thread| thread.report_on_exception = false }
+    end
+    threads.map(&:value)
+  end
+
+  # Each distinct start-up is probed once for all tests: the probe's facts depend on its options
+  # alone. A start-up option that needs the stand-in ends the host at once, naming the facility.
+  PROBES = {}
+
+  def probe(*options)
+    PROBES[options] ||= begin
+      out, err, status = run_host(*options, fixture('probe.rb'))
+      missing = err[/NotImplementedError: (.*)/, 1]
+      raise NotImplementedError, missing if status == 2 && missing
+      assert_equal 0, status, err
+      JSON.parse(out.lines.last)
+    end
+  end
+
+  # The scripts' ARGV and the start of the load path of hosts started at once.
+  def paths(*option_lists, argv: [])
+    run_hosts(option_lists.map { |options| [*options, fixture('paths.rb'), '--', *argv] }).map do |out, err, status|
+      assert_equal 0, status, err
+      JSON.parse(out.lines.last)
+    end
   end
 
   VARIANTS = [
@@ -74,18 +109,18 @@ class StartupTest < Minitest::Test
   end
 
   def test_argv_holds_only_what_follows_the_double_dash
-    facts = probe('--no-view', argv: ['-n', 'test_x'])
+    facts, = paths(['--no-view'], argv: ['-n', 'test_x'])
     assert_equal ['-n', 'test_x'], facts['argv']
   end
 
   def test_the_load_path_starts_with_the_extension_folder_then_the_plugin_folder
     default_ext = File.expand_path('../ext', File.dirname(HOST))
-    [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
-      .each do |options, ext|
-        assert_equal ext, File.expand_path(probe(*options)['load_path'].first), options.inspect
-      end
-    load_path = probe('--plugins', fixture('plugins'))['load_path']
-    assert_equal [default_ext, fixture('plugins')], load_path.map { |folder| File.expand_path(folder) }
+    cases = [[[], default_ext], [['--ext-dir', FIXTURES], FIXTURES], [['--ext-dir', 'no/such'], File.expand_path('no/such')]]
+    *firsts, plugins = paths(*cases.map(&:first), ['--plugins', fixture('plugins')])
+    cases.zip(firsts).each do |(options, ext), facts|
+      assert_equal ext, File.expand_path(facts['load_path'].first), options.inspect
+    end
+    assert_equal [default_ext, fixture('plugins')], plugins['load_path'].map { |folder| File.expand_path(folder) }
   end
 
   # [scripts, exit status, what the output shows, what it must not show]
@@ -101,25 +136,24 @@ class StartupTest < Minitest::Test
   ].freeze
 
   def test_the_exit_status_is_that_of_the_scripts
-    STATUSES.each do |scripts, status, shown, hidden|
-      out, err, exit_status = run_host(*scripts.map { |name| fixture(name) })
+    results = run_hosts(STATUSES.map { |scripts, _| scripts.map { |name| fixture(name) } })
+    STATUSES.zip(results).each do |(scripts, status, shown, hidden), (out, err, exit_status)|
       assert_equal status, exit_status, "#{scripts.inspect}\n#{out}#{err}"
       assert_match shown, out + err, scripts.inspect
       refute_match hidden, out + err, scripts.inspect if hidden
     end
   end
 
-  def test_plugins_load_in_name_order_and_one_that_raises_does_not_stop_the_host
-    out, err, status = run_host('--plugins', fixture('plugins'), fixture('marker.rb'))
+  # Neither host takes input, so they start together.
+  def test_plugins_load_in_name_order_and_without_scripts_the_host_runs_until_quit
+    (out, err, status), (quit_out, quit_err, quit_status) =
+      run_hosts([['--plugins', fixture('plugins'), fixture('marker.rb')], ['--plugins', fixture('quitting_plugin')]])
     assert_equal 0, status, err
-    assert_match(%r{plugin .*[/\\]a_raises\.rb raised:.*plugin failed on purpose}m, err)
+    assert_match(%r{plugin .*[/\\]a_raises\.rb raised:.*plugin failed on purpose}m, err,
+                 'a plugin that raises is reported and does not stop the host')
     assert_equal ['b_prints loaded after a_raises', 'marker ran with ARGV []'], out.lines.map(&:chomp)
-  end
-
-  def test_without_scripts_the_host_runs_until_quit_and_then_runs_at_exit
-    out, err, status = run_host('--plugins', fixture('quitting_plugin'))
-    assert_equal [0, "at_exit ran\n"], [status, out], err
-    assert_match(/after block raised:.*failed on purpose/m, err,
+    assert_equal [0, "at_exit ran\n"], [quit_status, quit_out], quit_err
+    assert_match(/after block raised:.*failed on purpose/m, quit_err,
                  'a failing block of a plugin is reported and the loop goes on')
   end
 
@@ -136,14 +170,14 @@ class StartupTest < Minitest::Test
     MAIN_JOB_LINES.each { |line| assert_match line, out }
   end
 
-  # Windows has no signals between processes: Ruby's Process.kill refuses INT and TERM there, and
-  # ends a process for KILL by terminating it with a plain exit status.
+  # Windows has no signals between processes. Ruby's Process.kill refuses TERM there, sends INT
+  # as a console control event, which reaches only a process group made for it on the sender's
+  # console (the error it gives otherwise depends on whether the run has a terminal), and ends a
+  # process for KILL by terminating it with a plain exit status.
   WINDOWS = RbConfig::CONFIG['host_os'].match?(/mingw|mswin/)
 
-  def deliver(signal, pid)
-    Process.kill(signal, pid)
-  rescue Errno::EINVAL
-    raise NotImplementedError, "SIG#{signal} sent by another process"
+  def require_sendable(signal)
+    raise NotImplementedError, "SIG#{signal} sent by another process" if WINDOWS && signal != :KILL
   end
 
   def signal_that_ended(status)
@@ -152,19 +186,41 @@ class StartupTest < Minitest::Test
     status.termsig
   end
 
+  # [what the plugin leaves open, whether the host is still held after the limit]. The host's
+  # quit at the limit ends a menu loop, which hands it on, and on Windows the toolkit's dialog,
+  # which drops it: the host ends once the dialog has closed. The toolkit's dialog on the stand-in
+  # keeps the quit for its own loop and stays open, as does a callback that never returns; the
+  # host is then ended a few seconds after the limit, before its scripts' at_exit.
+  HELD = [
+    [['menu'], false],
+    [['dialog closed at', '2'], false],
+    [['dialog'], !WINDOWS],
+    [['busy'], true],
+  ].freeze
+  ENDED_AT_ONCE = /not ended 5 s after the time limit.*ending at once/m
+
+  def test_the_time_limit_ends_the_host_whatever_is_open
+    HELD.each do |argv, held|
+      out, err, status = run_host('--plugins', fixture('holding_plugin'), '--quit-after', '1', '--', *argv)
+      assert_equal held ? [124, ''] : [0, "at_exit ran\n"], [status, out], "#{argv.inspect}\n#{err}"
+      held ? assert_match(ENDED_AT_ONCE, err, argv.inspect) : refute_match(ENDED_AT_ONCE, err, argv.inspect)
+    end
+  end
+
   # Starts a host, waits for the line "ready" (which arrives only when the host's $stdout writes
   # through), sends it the signal and returns what it wrote and its status.
   def signal_host(signal, *args, seconds: 30)
-    Open3.popen3(HOST, *args) do |stdin, out, err, waiter|
+    require_sendable(signal)
+    Open3.popen3(HOST_ENV, HOST, *args) do |stdin, out, err, waiter|
       stdin.close
       errors = Thread.new { err.read }
       begin
         assert IO.select([out], nil, nil, seconds), "testhost #{args.join(' ')} wrote nothing"
         assert_equal "ready\n", out.gets
-        deliver(signal, waiter.pid)
+        Process.kill(signal, waiter.pid)
         assert waiter.join(seconds), "testhost #{args.join(' ')} did not end after SIG#{signal}"
       ensure
-        Process.kill(:KILL, waiter.pid) unless waiter.join(0)
+        kill_host(waiter)
         errors.join
       end
       [out.read, errors.value, waiter.value]
@@ -192,7 +248,7 @@ class StartupTest < Minitest::Test
   end
 
   def test_a_host_that_cannot_start_says_why
-    [
+    cases = [
       [['--bogus'], /unknown option --bogus/],
       [['--fail-hook', 'joystick'], /keyboard or mouse/],
       [['--quit-after', 'soon'], /number of seconds/],
@@ -201,8 +257,9 @@ class StartupTest < Minitest::Test
       [['--menu', fixture('bad_menu.txt')], /bad_menu\.txt:3: indent by two spaces/],
       [['--menu', fixture('missing.txt')], /missing\.txt: cannot be read/],
       [['--plugins', fixture('missing')], /no plugin folder/],
-    ].each do |options, message|
-      _, err, status = run_host(*options, fixture('marker.rb'))
+    ]
+    results = run_hosts(cases.map { |options, _| [*options, fixture('marker.rb')] })
+    cases.zip(results).each do |(options, message), (_, err, status)|
       assert_equal 2, status, options.inspect
       assert_match message, err
     end
