@@ -24,8 +24,10 @@ cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # Ruby's garbage collector looks for live objects on the machine stack; the fake frames of
 # use-after-return detection would hide them from it. Each allocation keeps only the frame that
 # asked for it, which the leak suppressions match (to see more of a report's stack, run again
-# with a larger malloc_context_size).
-export ASAN_OPTIONS="detect_stack_use_after_return=0:detect_leaks=1:malloc_context_size=2:halt_on_error=1:exitcode=86"
+# with a larger malloc_context_size). Ruby gives each of its threads a signal stack of its own
+# allocation; the sanitizer, left to manage signal stacks, unmaps that one as its own when the
+# thread ends and aborts when it cannot (seen with hosts started from several threads at once).
+export ASAN_OPTIONS="detect_stack_use_after_return=0:use_sigaltstack=0:detect_leaks=1:malloc_context_size=2:halt_on_error=1:exitcode=86"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-leaks.supp:print_suppressions=0:exitcode=88"
 "$root/scripts/ctest-xvfb.sh" "$build" "$@"
