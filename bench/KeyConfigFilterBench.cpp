@@ -32,23 +32,6 @@ const char kTyped[] = "command 4 menu 1";
 
 typedef std::chrono::steady_clock Clock;
 
-wxMenuBar* MakeMenuBar()
-{
-    wxMenuBar* bar = new wxMenuBar;
-    int id = 1000;
-    for (int m = 0; m < kMenus; ++m) {
-        wxMenu* menu = new wxMenu;
-        for (int c = 0; c < kCommandsPerMenu; ++c) {
-            wxString text = wxString::Format("&Command %d of Menu %d", c, m);
-            if (c % 5 == 0)
-                text << "\tCtrl+Shift+F" << 1 + c % 12;
-            menu->Append(id++, text);
-        }
-        bar->Append(menu, wxString::Format("Menu &%d", m));
-    }
-    return bar;
-}
-
 // The filter texts of one run, in the order the keystrokes make them.
 std::vector<wxString> Keystrokes()
 {
@@ -82,7 +65,7 @@ int main(int argc, char** argv)
     wxLog::EnableLogging(false);
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "filter bench", wxPoint(20, 20),
                                  wxSize(640, 720));
-    frame->SetMenuBar(MakeMenuBar());
+    frame->SetMenuBar(BenchToolkit::MakeMenuBar(kMenus, kCommandsPerMenu));
     wxKeyConfigPanel* panel = new wxKeyConfigPanel(
         frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
         wxKeyConfigPanel::kUseTree | wxKeyConfigPanel::kShowApplyRow | wxTAB_TRAVERSAL);

@@ -70,25 +70,7 @@ double MedianOf(int runs, const std::function<void()>& work)
     return Median(times);
 }
 
-// Labels shaped like the mirror's: a mnemonic, words, and an accelerator text on some entries.
-wxMenuBar* MakeMenuBar(int commands)
-{
-    wxMenuBar* bar = new wxMenuBar;
-    int id = 1000;
-    for (int m = 0; m < commands / kCommandsPerMenu; ++m) {
-        wxMenu* menu = new wxMenu;
-        for (int c = 0; c < kCommandsPerMenu; ++c) {
-            wxString text = wxString::Format("&Command %d of Menu %d", c, m);
-            if (c % 5 == 0)
-                text << "\tCtrl+Shift+F" << 1 + c % 12;
-            menu->Append(id++, text);
-        }
-        bar->Append(menu, wxString::Format("Menu &%d", m));
-    }
-    return bar;
-}
-
-// The host's menus of as many commands, texts as above, and the mirror of them.
+// The host's menus of as many commands, with the benchmarks' command texts, and their mirror.
 class MirroredHost {
 public:
     explicit MirroredHost(int commands)
@@ -102,14 +84,10 @@ public:
         UINT id = 1000;
         for (int m = 0; m < commands / kCommandsPerMenu; ++m) {
             HMENU menu = CreatePopupMenu();
-            for (int c = 0; c < kCommandsPerMenu; ++c) {
-                wxString text = wxString::Format("&Command %d of Menu %d", c, m);
-                if (c % 5 == 0)
-                    text << "\tCtrl+Shift+F" << 1 + c % 12;
-                AppendMenuA(menu, MF_STRING, id++, text.mb_str());
-            }
+            for (int c = 0; c < kCommandsPerMenu; ++c)
+                AppendMenuA(menu, MF_STRING, id++, BenchToolkit::CommandText(m, c).mb_str());
             AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
-                        wxString::Format("Menu &%d", m).mb_str());
+                        BenchToolkit::MenuTitle(m).mb_str());
         }
         g_extensionState.hostWindow =
             CreateWindowExA(0, "FileBenchMirrorHost", "Untitled - SketchUp", WS_OVERLAPPEDWINDOW,
@@ -302,7 +280,8 @@ HWND CreateHostWindow()
 double MeasureDialog(const wxString& folder)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "HiddenFrame");
-    frame->SetMenuBar(MakeMenuBar(kDialogCommands));
+    frame->SetMenuBar(
+        BenchToolkit::MakeMenuBar(kDialogCommands / kCommandsPerMenu, kCommandsPerMenu));
     wxKeyProfileArray profiles;
     BindCommands(profiles, frame->GetMenuBar(), 1000);
     WriteUserCommandFile(profiles, folder + "/TapWire/UserKBCommands.rb");
