@@ -3,27 +3,13 @@
 # into the host's view; and how it loads the user command file and matches sequences.
 #
 # ARGV: the folder for artifacts, the window_screenshot program, the assembled plugins folder.
-require_relative '../dialog/dialog_helper'
+require_relative 'keyboard_helper'
 require 'stringio'
 
 PLUGINS_DIR = ARGV.shift
 MENU_PATH = "Plugins/Keyboard Commands\u2026".freeze
 
-# The extension installed in a plugins folder of this script's own, so that the user command
-# file beside its TapWire.so is this script's; a user command file of another session in the
-# assembled folder stays behind.
-def install_extension(plugins_dir)
-  installed = File.join(Dir.pwd, 'plugins-keyboard-commands')
-  FileUtils.rm_rf(installed)
-  Dir.chdir(plugins_dir) { Dir['tapwire_keyboard_commands{.rb,/*.rb,/*/TapWire.so}'] }.each do |file|
-    FileUtils.mkdir_p(File.dirname(File.join(installed, file)))
-    FileUtils.cp(File.join(plugins_dir, file), File.join(installed, file))
-  end
-  load File.join(installed, 'tapwire_keyboard_commands.rb')
-  installed
-end
-
-INSTALLED = install_extension(PLUGINS_DIR)
+INSTALLED = install_extension(PLUGINS_DIR, 'plugins-keyboard-commands')
 # The folder of the TapWire.so built for this Ruby.
 LIBRARY_DIR = File.join(INSTALLED, 'tapwire_keyboard_commands', RUBY_VERSION[/\d+\.\d+/])
 USER_COMMAND_FILE = File.join(LIBRARY_DIR, 'TapWire', 'UserKBCommands.rb')
@@ -36,13 +22,6 @@ class KeyboardCommandsTest < DialogTest
   # undoable command: the host would rename its Undo entry, and the mirror keeps the old one.
   SELECT_COPY = [*TO_TREE_ROOT, *%w[Down Down Right Down Down Down Down]].freeze
   SELECT_ALL = [*SELECT_COPY, *%w[Down] * 4].freeze
-
-  # Runs a menu command, as the user command file's methods do.
-  MenuCommand = Struct.new(:commands, :path) do
-    def run
-      commands.TWSendMenuAction(path)
-    end
-  end
 
   def setup
     super

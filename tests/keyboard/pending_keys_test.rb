@@ -3,33 +3,14 @@
 # has run, broken off or timed out; and plugins removing their own bindings.
 #
 # ARGV: the folder for artifacts, the window_screenshot program, the assembled plugins folder.
-require_relative '../dialog/dialog_helper'
+require_relative 'keyboard_helper'
 
 PLUGINS_DIR = ARGV.shift
 
-# The extension as the application installs it, in a plugins folder of this script's own, so
-# that the user command file beside its TapWire.so is this script's.
-def install_extension(plugins_dir)
-  installed = File.join(Dir.pwd, 'plugins-pending-keys')
-  FileUtils.rm_rf(installed)
-  FileUtils.mkdir_p(installed)
-  FileUtils.cp(File.join(plugins_dir, 'tapwire_keyboard_commands.rb'), installed)
-  FileUtils.cp_r(File.join(plugins_dir, 'tapwire_keyboard_commands'), installed)
-  load File.join(installed, 'tapwire_keyboard_commands.rb')
-end
-
-install_extension(PLUGINS_DIR)
+install_extension(PLUGINS_DIR, 'plugins-pending-keys')
 
 class PendingKeysTest < Minitest::Test
   include TestHost # the virtual keys
-
-  # Runs a menu command, as the user command file's methods do; its bindings are named by
-  # the method, as plugins' bindings are.
-  MenuCommand = Struct.new(:commands, :path) do
-    def run
-      commands.TWSendMenuAction(path)
-    end
-  end
 
   def setup
     TestHost.activate_host
