@@ -14,11 +14,9 @@ public:
     // character of unit n when it is ASCII, else 0) and Append(text, from, to), which appends
     // the characters of the units from to to. Everything the text is read by is ASCII, so the
     // characters of other units are taken as a whole.
+    // The quoted text into text, which keeps its buffer: a reader takes one per line.
     template <typename Units>
-    static wxString Parse(const Units& line);
-    // The unit after the double quote that ends the quoted text, or the line's size.
-    template <typename Units>
-    static size_t End(const Units& line);
+    static void Parse(const Units& line, wxString& text);
 
 private:
     template <typename Units>
@@ -31,13 +29,13 @@ private:
 };
 
 template <typename Units>
-wxString QuotedTextParser::Parse(const Units& line)
+void QuotedTextParser::Parse(const Units& line, wxString& text)
 {
     const size_t length = line.size();
     size_t n = FirstQuote(line);
-    wxString text;
+    text.clear();
     if (n == length)
-        return text;
+        return;
     size_t piece = ++n;
     for (; n < length && line.Ascii(n) != '"'; ++n) {
         size_t taken = 0;
@@ -50,7 +48,6 @@ wxString QuotedTextParser::Parse(const Units& line)
         piece = n + 1;
     }
     line.Append(text, piece, n);
-    return text;
 }
 
 template <typename Units>
@@ -60,21 +57,6 @@ size_t QuotedTextParser::FirstQuote(const Units& line)
     while (n < line.size() && line.Ascii(n) != '"')
         ++n;
     return n;
-}
-
-template <typename Units>
-size_t QuotedTextParser::End(const Units& line)
-{
-    const size_t length = line.size();
-    size_t n = FirstQuote(line);
-    if (n == length)
-        return length;
-    for (++n; n < length && line.Ascii(n) != '"'; ++n) {
-        size_t taken = 0;
-        if (EscapeAt(line, n, &taken) >= 0)
-            n += taken;
-    }
-    return n < length ? n + 1 : length;
 }
 
 template <typename Units>

@@ -123,7 +123,9 @@ wxString UserCommandFormat::Escape(const wxString& text)
 
 wxString UserCommandFormat::QuotedText(const wxString& line)
 {
-    return QuotedTextParser::Parse(WideUnits(line));
+    wxString text;
+    QuotedTextParser::Parse(WideUnits(line), text);
+    return text;
 }
 
 // Put together rather than formatted: formatting costs more than the rest of writing a line.

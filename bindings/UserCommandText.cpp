@@ -226,21 +226,9 @@ bool UserCommandText::StartsWith(const Line& line, const char* ascii) const
     return View(line).substr(0, std::strlen(ascii)) == ascii;
 }
 
-wxString UserCommandText::QuotedText(const Line& line) const
+void UserCommandText::QuotedText(const Line& line, wxString& text) const
 {
-    return QuotedTextParser::Parse(ByteUnits(*this, View(line)));
-}
-
-wxString UserCommandText::QuotedPart(const Line& line) const
-{
-    const std::string_view bytes = View(line);
-    const size_t quote = bytes.find('"');
-    if (quote == std::string_view::npos)
-        return wxString();
-    const std::string_view part = bytes.substr(quote);
-    wxString text;
-    AppendDecoded(text, part.substr(0, QuotedTextParser::End(ByteUnits(*this, part))));
-    return text;
+    QuotedTextParser::Parse(ByteUnits(*this, View(line)), text);
 }
 
 void UserCommandText::AppendDecoded(wxString& text, std::string_view bytes) const

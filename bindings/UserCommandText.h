@@ -34,12 +34,9 @@ public:
     Line LineAt(size_t position) const;
     bool Contains(const Line& line, const char* ascii) const;
     bool StartsWith(const Line& line, const char* ascii) const;
-    // The line's quoted text (UserCommandFormat::QuotedText), of which only the characters
-    // taken are decoded.
-    wxString QuotedText(const Line& line) const;
-    // The line from its first double quote as far as its quoted text goes, which has the
-    // line's quoted text; empty for a line without a double quote.
-    wxString QuotedPart(const Line& line) const;
+    // The line's quoted text (UserCommandFormat::QuotedText) into text, which keeps its
+    // buffer; only the characters taken are decoded.
+    void QuotedText(const Line& line, wxString& text) const;
     void AppendDecoded(wxString& text, std::string_view bytes) const;
     // Whether the line's quoted text (UserCommandFormat::QuotedText) is empty, without
     // decoding it: it is when the line has no double quote, or nothing or another double quote

@@ -35,7 +35,7 @@ void wxCmd::AddShortcut(const wxString& keyText)
 {
     if (m_shortcutCount == kMaxShortcuts || keyText.empty())
         return;
-    m_shortcuts[m_shortcutCount].CopyFrom(wxKeyBind(keyText));
+    m_shortcuts[m_shortcutCount].SetKeyText(keyText);
     ++m_shortcutCount;
 }
 
@@ -66,10 +66,16 @@ bool wxCmd::WriteUserCommand(SuConfigFile& file, UserCommandNames& names) const
 bool wxCmd::ReadUserCommand(const wxString& registerLine, const wxString& name,
                             const wxString& description)
 {
+    ReadKeyText(UserCommandFormat::QuotedText(registerLine), name, description);
+    return true;
+}
+
+void wxCmd::ReadKeyText(const wxString& keyText, const wxString& name,
+                        const wxString& description)
+{
     m_name = name;
     m_description = description;
-    AddShortcut(UserCommandFormat::QuotedText(registerLine));
-    return true;
+    AddShortcut(keyText);
 }
 
 bool wxCmd::DeclareCommandType(int type, wxCmdCreationFnc create)

@@ -48,6 +48,9 @@ public:
     bool WriteUserCommand(SuConfigFile& file, UserCommandNames& names) const;
     bool ReadUserCommand(const wxString& registerLine, const wxString& name,
                          const wxString& description);
+    // What ReadUserCommand does with the key text taken from the line already: the reader of
+    // the file takes it from the file's bytes.
+    void ReadKeyText(const wxString& keyText, const wxString& name, const wxString& description);
 
     // False only when the registry is full; a type declared before is left as it was.
     static bool DeclareCommandType(int type, wxCmdCreationFnc create);

@@ -119,6 +119,12 @@ void wxKeyBind::CopyFrom(const wxKeyBind& other)
     m_keyText = other.m_keyText;
 }
 
+void wxKeyBind::SetKeyText(const wxString& keyText)
+{
+    m_flags = ModifiersFromText(keyText);
+    m_keyText = keyText;
+}
+
 bool wxKeyBind::Equals(const wxKeyBind& other) const
 {
     return m_flags == other.m_flags && m_keyText == other.m_keyText;

@@ -15,6 +15,9 @@ public:
     explicit wxKeyBind(const wxString& keyText);
 
     virtual void CopyFrom(const wxKeyBind& other);
+    // The text and the flags it gives, in place: a stroke made and then copied costs a second
+    // copy of the text for every key stroke read from a file.
+    void SetKeyText(const wxString& keyText);
     virtual ~wxKeyBind();
 
     bool Equals(const wxKeyBind& other) const;

@@ -6,9 +6,10 @@
 #include "bindings/wxMenuCmd.h"
 #include "bindings/wxMenuShortcutWalker.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 wxIMPLEMENT_CLASS(wxKeyBinder, wxObject);
 
@@ -72,6 +73,54 @@ private:
     std::unique_ptr<MenuPathIndex> m_own;
 };
 
+// The commands read so far by id, the binder's first with each, in one table of slots: a node
+// of a map per command would be one more allocation for every binding read.
+class CommandsById {
+public:
+    wxCmd* Find(int id) const { return m_slots.empty() ? nullptr : m_slots[SlotOf(id)].cmd; }
+
+    void Add(int id, wxCmd* cmd)
+    {
+        // At most half the slots taken, so that probes stay short.
+        if (2 * (m_count + 1) > m_slots.size())
+            Grow();
+        Slot& slot = m_slots[SlotOf(id)];
+        if (slot.cmd)
+            return;
+        slot = {id, cmd};
+        ++m_count;
+    }
+
+private:
+    struct Slot {
+        int id;
+        wxCmd* cmd;   // null: a free slot
+    };
+
+    // The slot that holds the id, or the free one where it would go.
+    size_t SlotOf(int id) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t n = (static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull) >> 32;
+        for (n &= mask; m_slots[n].cmd && m_slots[n].id != id; n = (n + 1) & mask) {
+        }
+        return n;
+    }
+
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size(), Slot{0, nullptr});
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.cmd)
+                m_slots[SlotOf(slot.id)] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 } // namespace
 
 wxCmd* wxKeyBinder::FindCommandById(int id) const
@@ -113,32 +162,32 @@ bool wxKeyBinder::ReadUserCommands(SuConfigFile& file)
 {
     m_commands.Clear();
     const SharedMenuIndex shared;
-    // The commands read so far by id: the first command of the binder with that id.
-    std::unordered_map<int, wxCmd*> byId;
+    CommandsById byId;
     const UserCommandText& text = file.Text();
     LineCursor cursor(text);
+    // Kept from block to block, so that taking a text out of a line allocates nothing.
+    wxString path, keyText;
     int added = 0;
     bool found = cursor.Find(UserCommandFormat::kDefinitionMarker);
     while (found && !text.Contains(cursor.Current(), UserCommandFormat::kInitializeMarker)) {
         if (!cursor.Find(UserCommandFormat::kActionMarker))
             break;
-        const wxString path = text.QuotedText(cursor.Current());
+        text.QuotedText(cursor.Current(), path);
         cursor.Find(UserCommandFormat::kRegistrationMarker);
         const UserCommandText::Line registration = cursor.Current();
         const int id = wxMenuCmd::FindIdByMenuPath(path);
         if (id != -1 && id != 0 && !text.QuotedTextIsEmpty(registration)) {
-            const auto known = byId.find(id);
-            wxCmd* cmd = known == byId.end() ? nullptr : known->second;
+            wxCmd* cmd = byId.Find(id);
             const bool created = cmd == nullptr;
             if (created)
                 cmd = wxCmd::MakeCommand(path, kMenuCmdType, id);
             if (!cmd)
                 break;
-            // Only the part that holds the key text is decoded.
-            cmd->ReadUserCommand(text.QuotedPart(registration), path, path);
+            text.QuotedText(registration, keyText);
+            cmd->ReadKeyText(keyText, path, path);
             if (created) {
                 m_commands.Add(cmd);
-                byId.emplace(cmd->GetId(), cmd);
+                byId.Add(cmd->GetId(), cmd);
                 ++added;
             }
         }
