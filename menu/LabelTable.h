@@ -1,7 +1,9 @@
-// The items of one mirror menu by label, in one table of slots and one buffer of labels, so
-// that finding a label reads a few neighbouring slots and the label beside them instead of
-// nodes scattered over the heap: the reader of the user command file looks up one label per
-// path piece, for thousands of paths.
+// The items of one mirror menu by label, in one table of slots, one array of entries and one
+// buffer of labels, so that finding a label reads a few neighbouring bytes instead of nodes
+// scattered over the heap: the reader of the user command file looks up one label per path
+// piece, for thousands of paths. The entries and labels lie in the order they were added, which
+// is the menu's, and the order in which a file written from the menus names them: a lookup
+// tries the entry after the one last found before it hashes, and so reads along the arrays.
 #pragma once
 
 #include <cstdint>
@@ -30,17 +32,24 @@ public:
     void Replace(std::wstring_view label, const Found& item);
 
 private:
-    struct Slot {
-        size_t hash;
+    struct Entry {
         uint32_t start;    // in m_labels
         uint32_t length;
-        Found found;       // a null item: a free slot
+        Found found;
+    };
+    struct Slot {
+        uint32_t hash;
+        uint32_t entry;    // the entry's position + 1; 0: a free slot
     };
 
-    size_t SlotOf(std::wstring_view label, size_t hash) const;
+    static uint32_t Hash(std::wstring_view label);
+    bool Holds(const Entry& entry, std::wstring_view label) const;
+    size_t SlotOf(std::wstring_view label, uint32_t hash) const;
     void Grow();
 
     std::vector<Slot> m_slots;
+    std::vector<Entry> m_entries;
     std::wstring m_labels;
-    size_t m_count = 0;
+    // The position after the entry last found.
+    mutable size_t m_next = 0;
 };

@@ -3,6 +3,8 @@
 // of a menu path.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 #include <wx/string.h>
@@ -19,7 +21,15 @@ public:
     int FindPathElement(const wxString& element) const;
 
 private:
-    typedef std::unordered_map<wxString, int> Positions;
+    // The toolkit's own hash of a text hashes a copy of it, and a path's first element is
+    // looked up in each table.
+    struct TextHash {
+        size_t operator()(const wxString& text) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(text.wc_str(), text.length()));
+        }
+    };
+    typedef std::unordered_map<wxString, int, TextHash> Positions;
 
     // INT_MAX when the key has no position.
     static int PositionOf(const Positions& positions, const wxString& key);
