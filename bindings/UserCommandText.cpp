@@ -13,11 +13,31 @@
 namespace {
 
 const unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
-const size_t kLineWindow = 128;
 
 bool IsLineEnd(char c)
 {
     return c == '\n' || c == '\r';
+}
+
+// The first CR or LF from b on, or end; eight bytes at a time, as the reader looks for the end
+// of three lines per binding. The test flags no word that holds neither.
+const char* FindLineEnd(const char* b, const char* end)
+{
+    const uint64_t ones = 0x0101010101010101ull;
+    const uint64_t highs = 0x8080808080808080ull;
+    while (end - b >= 8) {
+        uint64_t word;
+        std::memcpy(&word, b, sizeof word);
+        const uint64_t lf = word ^ (ones * '\n');
+        const uint64_t cr = word ^ (ones * '\r');
+        const uint64_t flagged = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+        if (flagged)
+            break;
+        b += 8;
+    }
+    while (b != end && !IsLineEnd(*b))
+        ++b;
+    return b;
 }
 
 // Eight bytes at a time: nearly all of a user command file is ASCII.
@@ -190,8 +210,7 @@ bool UserCommandText::IsBlank() const
     return m_bytes.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
-// A line's start lies a few bytes before what the reader found on it; its end is searched in
-// short windows, so that a search never runs far past the line.
+// A line's start lies a few bytes before what the reader found on it.
 UserCommandText::Line UserCommandText::LineAt(size_t position) const
 {
     const char* bytes = m_bytes.data();
@@ -200,17 +219,7 @@ UserCommandText::Line UserCommandText::LineAt(size_t position) const
     line.begin = position;
     while (line.begin > 0 && !IsLineEnd(bytes[line.begin - 1]))
         --line.begin;
-    line.end = size;
-    for (size_t window = position; window < size; window += kLineWindow) {
-        const size_t length = std::min(kLineWindow, size - window);
-        const void* lf = std::memchr(bytes + window, '\n', length);
-        const void* cr = std::memchr(bytes + window, '\r', length);
-        if (lf || cr) {
-            const char* first = static_cast<const char*>(!lf ? cr : !cr ? lf : std::min(lf, cr));
-            line.end = static_cast<size_t>(first - bytes);
-            break;
-        }
-    }
+    line.end = static_cast<size_t>(FindLineEnd(bytes + position, bytes + size) - bytes);
     const bool crLf = line.end + 1 < size && bytes[line.end] == '\r' && bytes[line.end + 1] == '\n';
     line.next = line.end == size ? size : line.end + (crLf ? 2 : 1);
     return line;

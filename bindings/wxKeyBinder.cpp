@@ -7,7 +7,6 @@
 #include "bindings/wxMenuShortcutWalker.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
 
     bool Find(const char* marker)
     {
-        Search& search = m_searches[marker];
+        Search& search = SearchFor(marker);
         // A result stands while it is not above the position: nothing between where its search
         // started and where it found the text holds the text.
         const bool above = search.found != UserCommandText::npos && search.found < m_current.next;
@@ -46,13 +45,25 @@ public:
 
 private:
     struct Search {
-        bool done = false;
-        size_t found = UserCommandText::npos;
+        const char* marker;
+        bool done;
+        size_t found;
     };
+
+    // The reader looks for three markers, once or more per block.
+    Search& SearchFor(const char* marker)
+    {
+        for (Search& search : m_searches) {
+            if (search.marker == marker)
+                return search;
+        }
+        m_searches.push_back({marker, false, UserCommandText::npos});
+        return m_searches.back();
+    }
 
     const UserCommandText& m_text;
     UserCommandText::Line m_current;
-    std::map<const char*, Search> m_searches;
+    std::vector<Search> m_searches;
 };
 
 // While the file is read, every path resolves through one index of the menu bar: the one its
