@@ -235,9 +235,13 @@ bool UserCommandText::StartsWith(const Line& line, const char* ascii) const
     return View(line).substr(0, std::strlen(ascii)) == ascii;
 }
 
+// The line from its first double quote on holds the same quoted text, and memchr finds the
+// quote faster than the parser's walk over the units before it.
 void UserCommandText::QuotedText(const Line& line, wxString& text) const
 {
-    QuotedTextParser::Parse(ByteUnits(*this, View(line)), text);
+    const std::string_view bytes = View(line);
+    const size_t quote = bytes.find('"');
+    QuotedTextParser::Parse(ByteUnits(*this, bytes.substr(std::min(quote, bytes.size()))), text);
 }
 
 void UserCommandText::AppendDecoded(wxString& text, std::string_view bytes) const
