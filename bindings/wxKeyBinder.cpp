@@ -85,27 +85,34 @@ private:
 };
 
 // The commands read so far by id, the binder's first with each, in one table of slots: a node
-// of a map per command would be one more allocation for every binding read.
+// of a map per command would be one more allocation for every binding read. A slot holds the
+// id and the command's position, so that the table of a large file stays small for the cache.
 class CommandsById {
 public:
-    wxCmd* Find(int id) const { return m_slots.empty() ? nullptr : m_slots[SlotOf(id)].cmd; }
+    wxCmd* Find(int id) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const Slot& slot = m_slots[SlotOf(id)];
+        return slot.position == 0 ? nullptr : m_commands[slot.position - 1];
+    }
 
     void Add(int id, wxCmd* cmd)
     {
         // At most half the slots taken, so that probes stay short.
-        if (2 * (m_count + 1) > m_slots.size())
+        if (2 * (m_commands.size() + 1) > m_slots.size())
             Grow();
         Slot& slot = m_slots[SlotOf(id)];
-        if (slot.cmd)
+        if (slot.position != 0)
             return;
-        slot = {id, cmd};
-        ++m_count;
+        m_commands.push_back(cmd);
+        slot = {id, static_cast<uint32_t>(m_commands.size())};
     }
 
 private:
     struct Slot {
         int id;
-        wxCmd* cmd;   // null: a free slot
+        uint32_t position;   // in m_commands, + 1; 0: a free slot
     };
 
     // The slot that holds the id, or the free one where it would go.
@@ -113,23 +120,23 @@ private:
     {
         const size_t mask = m_slots.size() - 1;
         size_t n = (static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull) >> 32;
-        for (n &= mask; m_slots[n].cmd && m_slots[n].id != id; n = (n + 1) & mask) {
+        for (n &= mask; m_slots[n].position != 0 && m_slots[n].id != id; n = (n + 1) & mask) {
         }
         return n;
     }
 
     void Grow()
     {
-        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size(), Slot{0, nullptr});
+        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size(), Slot{0, 0});
         old.swap(m_slots);
         for (const Slot& slot : old) {
-            if (slot.cmd)
+            if (slot.position != 0)
                 m_slots[SlotOf(slot.id)] = slot;
         }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    std::vector<wxCmd*> m_commands;
 };
 
 } // namespace
