@@ -271,7 +271,6 @@ const MacroCase kMacroCases[] = {
     {"WaitWithoutArgument", "", "{WAIT}", "w0"},
     {"WaitNonNumeric", "", "{WAIT soon}", "w0"},
     {"WaitNegativeIsZero", "", "{WAIT -5}", "w0"},
-    {"WaitBounded", "", "{WAIT 99999999999}", "w60000"},
     {"TrailingPrefixAppliesToNextMacro", "!", "ef", "ALT+ w1 E+ w1 E- w5 ALT- w5 [F]"},
     {"AccentTypedByCode", "", "\xc3\xa9", "<065513>"},
     {"ByteBelow128WithoutKeyTypedByItsCode", "", "\x01", "<01>"},
@@ -454,6 +453,9 @@ TEST_F(PlayerTest, AMacroPlaysForAMinuteAtMost)
     } cases[] = {
         {std::string(10000, 'a'), 'A', 5000, false, 60000},
         {"{WAIT 999999999}{WAIT 999999999}", 'A', 0, false, 60000},
+        // A time beyond the int range is a wait as long as the macro has left; the second wait
+        // takes up whatever the clock spent before the first, so the sum holds on a slow machine.
+        {"{WAIT 99999999999}{WAIT 99999999999}", 'A', 0, false, 60000},
         {"{WAIT 59990}{WAIT 20}a", 'A', 0, false, 60000},
         {"{ENTER 99999999}{ENTER 99999999}", VK_RETURN, 10000, false, 60006},
         {"{WAIT 59995}{ab}", 'A', 1, false, 60007},
