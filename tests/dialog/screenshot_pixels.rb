@@ -50,7 +50,7 @@ class ScreenshotPixels
     @channels = colour == 6 ? 4 : 3
   end
 
-  # The five filter types of the PNG specification, row by row.
+  # PNG's five row filters (none, sub, up, average, Paeth), undone row by row.
   def unfilter(raw)
     stride = @width * @channels
     previous = Array.new(stride, 0)
